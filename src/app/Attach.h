@@ -1,0 +1,11 @@
+#pragma once
+
+class LottoZahlen;
+
+// Each subsystem connects its operations to the named controls of the main window and registers what
+// it shows after every action. Called once, after all pages exist.
+void attachDraws(LottoZahlen& window);      // src/draws/DrawsView.cpp
+void attachChecking(LottoZahlen& window);   // src/checking/CheckingView.cpp
+void attachStatistics(LottoZahlen& window); // src/statistics/StatisticsView.cpp
+void attachGenerator(LottoZahlen& window);  // src/tips/GeneratorView.cpp
+void attachTipFiles(LottoZahlen& window);   // src/tipfiles/TipFilesView.cpp

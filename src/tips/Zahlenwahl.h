@@ -1,11 +1,79 @@
 #pragma once
 
-#include <QDialog>
+#include "tips/TipSheetOps.h"
+#include "tips/ValueList.h"
 
-// TForm6: the number selection dialog.
+#include <QDialog>
+#include <array>
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+class QToolButton;
+class Prompts;
+class Session;
+
+// TForm6, the number selection dialog: the numbers 1..49 as check boxes, each with a weight shown as
+// its hint. List mode shows the generator's pool for review ("&Rechnen" rebuilds it); single-tip mode
+// edits one row of the sheet and offers the "Zufall" animation. The weights live in a ValueList that
+// the boxes mirror.
 class Zahlenwahl : public QDialog
 {
     Q_OBJECT
 public:
+    enum class Result
+    {
+        Ok,
+        Retry,
+        Abort
+    };
+
     explicit Zahlenwahl(QWidget* parent = nullptr);
+
+    // The random source of the animation, the home folder and today's date for the list files, and the
+    // file dialogs. Set once by the main window's checking attach.
+    void attach(Session& session, Prompts& prompts);
+
+    // List mode: show the pool with its weights, let the user edit, read the result back.
+    void setList(const ValueList& list);
+    ValueList list() const { return m_list; }
+    Result execList();
+
+    // TippEdit: shows the row's numbers; the checked numbers when the user pressed OK.
+    std::optional<NumberChecks> editTip(const TipSheet::Row& row, const QString& caption,
+                                        const QString& captionAfter);
+
+    QCheckBox* box(int number) const { return m_boxes[number]; }
+    bool animationRunning() const;
+    QString statusText() const;
+
+    void done(int result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void boxClicked(int number, bool checked);
+    void showBox(int number, bool marked = false);
+    void resetColours();
+    void randomPressed();
+    void tick();
+    void saveList();
+    void loadList();
+    QString proposedListPath() const;
+
+    ValueList m_list;
+    RandomTipAnimation m_animation;
+    std::array<QCheckBox*, Game::HighestNumber + 1> m_boxes{};
+    std::array<bool, Game::HighestNumber + 1> m_marked{};
+    QTimer* m_timer = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_retry = nullptr;
+    QPushButton* m_random = nullptr;
+    QLabel* m_status = nullptr;
+    bool m_minus = false;
+    Session* m_session = nullptr;
+    Prompts* m_prompts = nullptr;
 };

@@ -2,34 +2,58 @@
 
 #include "draws/DrawDate.h"
 #include "draws/Error.h"
+#include "draws/WriteFaults.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cstdio>
+#include <QLockFile>
+#include <QSaveFile>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
+#include <algorithm>
+#include <cmath>
 
 namespace {
+
+// Written in blocks so that the fault tests can stop a rewrite half-way through the temporary file.
+constexpr qsizetype BlockSize = 1024 * DrawRecord::Size;
 
 FileError error(const QString& what, const QString& path, const QString& detail)
 {
     return FileError{QStringLiteral("%1: %2\n(%3)").arg(what, QDir::toNativeSeparators(path), detail)};
 }
 
-bool replaceFile(const QString& from, const QString& to)
+QString injectedFailure()
 {
-#ifdef Q_OS_WIN
-    return MoveFileExW(reinterpret_cast<LPCWSTR>(from.utf16()), reinterpret_cast<LPCWSTR>(to.utf16()),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-#else
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-#endif
+    return QString::fromLocal8Bit(WriteFaults::failureText());
 }
+
+// Held for a whole read-modify-write. A lock left behind by a killed process is taken over at once:
+// QLockFile sees that its process is gone.
+class WriteLock
+{
+public:
+    explicit WriteLock(const QString& path)
+        : m_lock(path + QStringLiteral(".lock"))
+    {
+        if (m_lock.tryLock(DrawFile::LockWaitMs)) {
+            if (!WriteFaults::stepFails())
+                return;
+            m_lock.unlock();
+            throw error(QStringLiteral("Die Ziehungsdatei kann nicht gesperrt werden"), path, injectedFailure());
+        }
+        if (m_lock.error() == QLockFile::LockFailedError)
+            throw error(QStringLiteral("Die Ziehungsdatei wird gerade von einem anderen Programm geändert"), path,
+                        QStringLiteral("nach %1 Sekunden Warten abgebrochen; bitte noch einmal versuchen")
+                            .arg(DrawFile::LockWaitMs / 1000));
+        throw error(QStringLiteral("Die Ziehungsdatei kann nicht gesperrt werden"), path + QStringLiteral(".lock"),
+                    m_lock.error() == QLockFile::PermissionError ? QStringLiteral("keine Schreibberechtigung")
+                                                                 : QStringLiteral("unbekannter Fehler"));
+    }
+
+private:
+    QLockFile m_lock;
+};
 
 } // namespace
 
@@ -43,7 +67,29 @@ bool DrawFile::exists() const
     return QFileInfo(m_path).isFile();
 }
 
-std::vector<DrawRecord> DrawFile::readAll() const
+bool DrawFile::isSupportedDate(double datum)
+{
+    static const double first = DrawDate::fromQDate(QDate(2009, 9, 25));
+    static const double last = DrawDate::fromQDate(QDate(2199, 12, 31));
+    return std::isfinite(datum) && datum >= first && datum <= last;
+}
+
+DrawFile::Contents DrawFile::decode(const QByteArray& bytes)
+{
+    Contents contents;
+    const qsizetype count = bytes.size() / DrawRecord::Size;
+    contents.records.reserve(size_t(count));
+    for (qsizetype i = 0; i < count; ++i) {
+        const DrawRecord r = DrawRecord::fromBytes(bytes.constData() + i * DrawRecord::Size);
+        if (isSupportedDate(r.datum))
+            contents.records.push_back(r);
+        else
+            ++contents.skipped;
+    }
+    return contents;
+}
+
+DrawFile::Contents DrawFile::read() const
 {
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
@@ -53,56 +99,63 @@ std::vector<DrawRecord> DrawFile::readAll() const
     if (file.error() != QFileDevice::NoError)
         throw error(QStringLiteral("Die Ziehungsdatei kann nicht gelesen werden"), m_path,
                     file.errorString());
-    const qsizetype count = bytes.size() / DrawRecord::Size;
-    std::vector<DrawRecord> records;
-    records.reserve(count);
-    for (qsizetype i = 0; i < count; ++i)
-        records.push_back(DrawRecord::fromBytes(bytes.constData() + i * DrawRecord::Size));
-    return records;
+    return decode(bytes);
+}
+
+std::vector<DrawRecord> DrawFile::readAll() const
+{
+    return read().records;
 }
 
 void DrawFile::createIfMissing() const
 {
+    const WriteLock lock(m_path);
     if (!exists())
-        replaceAll({});
+        write({});
 }
 
 void DrawFile::append(const std::vector<DrawRecord>& records) const
 {
+    const WriteLock lock(m_path);
     std::vector<DrawRecord> all = exists() ? readAll() : std::vector<DrawRecord>{};
     all.insert(all.end(), records.begin(), records.end());
-    replaceAll(all);
+    write(all);
 }
 
-void DrawFile::replaceAll(const std::vector<DrawRecord>& records, const QString& tempPathArg) const
+void DrawFile::replaceAll(const std::vector<DrawRecord>& records) const
 {
-    const QString tempPath = tempPathArg.isEmpty() ? m_path + QLatin1Char('~') : tempPathArg;
+    const WriteLock lock(m_path);
+    write(records);
+}
+
+void DrawFile::write(const std::vector<DrawRecord>& records) const
+{
     QByteArray bytes(qsizetype(records.size()) * DrawRecord::Size, '\0');
     for (size_t i = 0; i < records.size(); ++i)
         records[i].writeTo(bytes.data() + i * DrawRecord::Size);
 
-    QFile temp(tempPath);
-    if (!temp.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw error(QStringLiteral("Die temporäre Ziehungsdatei kann nicht angelegt werden"), tempPath,
-                    temp.errorString());
-    const bool written = temp.write(bytes) == bytes.size() && temp.flush();
-#ifndef Q_OS_WIN
-    const bool synced = written && ::fsync(temp.handle()) == 0;
-#else
-    const bool synced = written;
-#endif
-    const QString detail = temp.errorString();
-    temp.close();
-    if (!synced || temp.error() != QFileDevice::NoError) {
-        QFile::remove(tempPath);
-        throw error(QStringLiteral("Die temporäre Ziehungsdatei kann nicht geschrieben werden"), tempPath,
-                    detail);
+    // QSaveFile writes to a unique temporary file beside the draw file and discards it unless
+    // commit() syncs it and renames it over the draw file.
+    QSaveFile file(m_path);
+    if (WriteFaults::stepFails())
+        throw error(QStringLiteral("Die temporäre Ziehungsdatei kann nicht angelegt werden"), m_path,
+                    injectedFailure());
+    if (!file.open(QIODevice::WriteOnly))
+        throw error(QStringLiteral("Die temporäre Ziehungsdatei kann nicht angelegt werden"), m_path,
+                    file.errorString());
+    for (qsizetype at = 0; at < bytes.size(); at += BlockSize) {
+        const qsizetype size = std::min(BlockSize, bytes.size() - at);
+        const bool failed = WriteFaults::stepFails();
+        if (failed || file.write(bytes.constData() + at, size) != size || !file.flush())
+            throw error(QStringLiteral("Die temporäre Ziehungsdatei kann nicht geschrieben werden"), m_path,
+                        failed ? injectedFailure() : file.errorString());
     }
-    if (!replaceFile(tempPath, m_path)) {
-        QFile::remove(tempPath);
+    const bool failed = WriteFaults::stepFails();
+    if (failed || !file.commit())
         throw error(QStringLiteral("Die Ziehungsdatei kann nicht ersetzt werden"), m_path,
-                    QStringLiteral("rename failed"));
-    }
+                    failed ? injectedFailure() : file.errorString());
+    // The new file is in place; a kill from here on leaves only the lock, which the next writer takes over.
+    WriteFaults::stepFails();
 }
 
 std::vector<DrawRecord> DrawFile::withInserted(const std::vector<DrawRecord>& records, const DrawRecord& n)
@@ -128,21 +181,23 @@ std::vector<DrawRecord> DrawFile::withInserted(const std::vector<DrawRecord>& re
 
 void DrawFile::insert(const DrawRecord& n) const
 {
+    const WriteLock lock(m_path);
     std::vector<DrawRecord> records = readAll();
     // A draw later than the last one is only appended: nothing else of the file changes.
     if (records.empty() || n.datum > records.back().datum) {
         records.push_back(n);
-        replaceAll(records);
+        write(records);
         return;
     }
-    replaceAll(withInserted(records, n));
+    write(withInserted(records, n));
 }
 
 void DrawFile::removeDate(double datum) const
 {
+    const WriteLock lock(m_path);
     std::vector<DrawRecord> kept;
     for (const DrawRecord& r : readAll())
         if (r.datum != datum)
             kept.push_back(r);
-    replaceAll(kept, QFileInfo(m_path).dir().filePath(QStringLiteral("Zahlen.da~")));
+    write(kept);
 }

@@ -9,7 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size)
 {
-    const auto values = SettingsStore::parse(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const auto values =
+        SettingsStore::parse(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     if (!values)
         return 0;
     QMap<QString, SettingsStore::Value> readable;

@@ -44,7 +44,8 @@ inline CliResult runCli(const QStringList& args,
 
 // The same on the files of `home`, with its own settings store `config`.
 inline CliResult runCliIn(const QString& home, const QString& config, const QStringList& args,
-                          QProcessEnvironment env = QProcessEnvironment::systemEnvironment(), int msecs = 30000)
+                          QProcessEnvironment env = QProcessEnvironment::systemEnvironment(),
+                          int msecs = 30000)
 {
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     return runCli(QStringList{QStringLiteral("--home"), home} + args, env, msecs, home);

@@ -49,9 +49,9 @@ QString stopCaption(const MessageTable& messages);
 QString stopQuestion(const MessageTable& messages, const Stop& stop);
 
 // Walks `records` within `window` (whose start counts), scoring every row of `sheet` against each draw
-// and setting its marks and hit label before any question about that draw. `goOn` is asked at each stop; false ends the search at once (no further tip or draw, no
-// bars). `shown` (may be empty) is told each draw after it became the current draw. On completion
-// `chart` gets the search's ten bars.
+// and setting its marks and hit label before any question about that draw. `goOn` is asked at each stop;
+// false ends the search at once (no further tip or draw, no bars). `shown` (may be empty) is told each draw
+// after it became the current draw. On completion `chart` gets the search's ten bars.
 Outcome run(const std::vector<DrawRecord>& records, const StatisticWindow& window, TipSheet& sheet,
             StatisticSeries& chart, int threshold, const std::function<bool(const Stop&)>& goOn,
             const std::function<void(const CurrentDraw&)>& shown = {});

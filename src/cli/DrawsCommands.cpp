@@ -94,10 +94,10 @@ const Cli::RegisterCommand importRegistration(
     "  import --merge FILE   add the draws of FILE newer than the newest stored one; prints what was\n"
     "        added, skipped and in conflict",
     importCommand, Cli::HomeUse::Writes);
-const Cli::RegisterCommand
-    drawsRegistration("draws",
-                      "draws [--from dd.mm.yyyy] [--to dd.mm.yyyy] [--format own|operator]   print the stored\n"
-                      "        draws, oldest first: dd.mm.yyyy,n1,...,n7,bonus,ENCORE, or in the operator's layout",
-                      drawsCommand);
+const Cli::RegisterCommand drawsRegistration(
+    "draws",
+    "draws [--from dd.mm.yyyy] [--to dd.mm.yyyy] [--format own|operator]   print the stored\n"
+    "        draws, oldest first: dd.mm.yyyy,n1,...,n7,bonus,ENCORE, or in the operator's layout",
+    drawsCommand);
 
 } // namespace

@@ -38,7 +38,9 @@ QSize imageSize(const std::optional<QString>& text)
     bool okH = false;
     const int w = parts.size() == 2 ? parts[0].toInt(&okW) : 0;
     const int h = parts.size() == 2 ? parts[1].toInt(&okH) : 0;
-    const auto fits = [](int side) { return side >= ChartImage::SmallestSide && side <= ChartImage::LargestSide; };
+    const auto fits = [](int side) {
+        return side >= ChartImage::SmallestSide && side <= ChartImage::LargestSide;
+    };
     if (!okW || !okH || !fits(w) || !fits(h))
         throw Cli::UsageError{QStringLiteral("--size takes WIDTHxHEIGHT in pixels, each from %1 to %2: %3")
                                   .arg(ChartImage::SmallestSide)

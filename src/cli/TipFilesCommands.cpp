@@ -50,8 +50,7 @@ int exportTips(Cli::Context& context)
     return 0;
 }
 
-const Cli::RegisterCommand exportTipsCommand("export-tips",
-                                             "export-tips [--tip-file F] [--tip n1,...,n7]... FILE.csv",
-                                             exportTips);
+const Cli::RegisterCommand
+    exportTipsCommand("export-tips", "export-tips [--tip-file F] [--tip n1,...,n7]... FILE.csv", exportTips);
 
 } // namespace

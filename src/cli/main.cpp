@@ -14,8 +14,8 @@ namespace {
 
 void printUsage(FILE* to)
 {
-    QString text = QStringLiteral(
-        "usage: numerant-cli [--home DIR] [--game played|classic] [--language CODE] COMMAND [OPTIONS]\n\ncommands:\n");
+    QString text = QStringLiteral("usage: numerant-cli [--home DIR] [--game played|classic] [--language "
+                                  "CODE] COMMAND [OPTIONS]\n\ncommands:\n");
     for (const auto& c : Cli::commands())
         text += QStringLiteral("  ") + c.usage + QLatin1Char('\n');
     text += QStringLiteral("  --help\n\nExit codes: 0 success, 1 error, 2 wrong usage.\n");
@@ -76,13 +76,15 @@ int main(int argc, char** argv)
             return usageError(args[0] + QStringLiteral(" needs a value"));
         if (args[0] == QLatin1String("--language")) {
             if (!LanguageFiles::byCode(args[1]))
-                return usageError(QStringLiteral("--language takes de, en, fr, sp, tr, ru, nl, cz or pl: ") + args[1]);
+                return usageError(QStringLiteral("--language takes de, en, fr, sp, tr, ru, nl, cz or pl: ") +
+                                  args[1]);
             const QString path = Home::programFiles(QCoreApplication::applicationDirPath()) +
                                  QLatin1String(LanguageFiles::Folder) + QLatin1Char('/') +
                                  QLatin1String(LanguageFiles::MessageStem) + args[1];
             messages = LanguageFiles::readLines(path);
             if (!messages)
-                return fail(1, QStringLiteral("cannot read the messages of language %1: %2").arg(args[1], path));
+                return fail(1,
+                            QStringLiteral("cannot read the messages of language %1: %2").arg(args[1], path));
         } else if (args[0] == QLatin1String("--home")) {
             if (args[1].isEmpty())
                 return usageError(QStringLiteral("--home needs a folder, not an empty text"));

@@ -23,8 +23,8 @@ QDate parse(const QString& text)
 QString shortDayLine(double days, const QLocale& locale)
 {
     const QDate date = toQDate(days);
-    return locale.standaloneDayName(date.dayOfWeek(), QLocale::ShortFormat) + QLatin1Char(' ')
-        + date.toString(QStringLiteral("dd.MM.yy"));
+    return locale.standaloneDayName(date.dayOfWeek(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           date.toString(QStringLiteral("dd.MM.yy"));
 }
 
 } // namespace DrawDate

@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QLocale>
 #include <QString>
-
 #include <cmath>
 
 // Dates travel as doubles counting whole days since 30.12.1899 (the draw file's format).

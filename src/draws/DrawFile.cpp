@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
-
 #include <algorithm>
 #include <cmath>
 
@@ -40,13 +39,16 @@ public:
             if (!WriteFaults::stepFails())
                 return;
             m_lock.unlock();
-            throw error(QStringLiteral("Die Ziehungsdatei kann nicht gesperrt werden"), path, injectedFailure());
+            throw error(QStringLiteral("Die Ziehungsdatei kann nicht gesperrt werden"), path,
+                        injectedFailure());
         }
         if (m_lock.error() == QLockFile::LockFailedError)
-            throw error(QStringLiteral("Die Ziehungsdatei wird gerade von einem anderen Programm geändert"), path,
+            throw error(QStringLiteral("Die Ziehungsdatei wird gerade von einem anderen Programm geändert"),
+                        path,
                         QStringLiteral("nach %1 Sekunden Warten abgebrochen; bitte noch einmal versuchen")
                             .arg(DrawFile::LockWaitMs / 1000));
-        throw error(QStringLiteral("Die Ziehungsdatei kann nicht gesperrt werden"), path + QStringLiteral(".lock"),
+        throw error(QStringLiteral("Die Ziehungsdatei kann nicht gesperrt werden"),
+                    path + QStringLiteral(".lock"),
                     m_lock.error() == QLockFile::PermissionError ? QStringLiteral("keine Schreibberechtigung")
                                                                  : QStringLiteral("unbekannter Fehler"));
     }

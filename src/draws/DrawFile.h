@@ -3,7 +3,6 @@
 #include "draws/DrawRecord.h"
 
 #include <QString>
-
 #include <vector>
 
 // Which draws a scan counts: a date window with an inclusive end and a closed or open start, and the

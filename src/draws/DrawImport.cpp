@@ -203,7 +203,8 @@ namespace {
 
 bool sameDraw(const DrawRecord& a, const DrawRecord& b)
 {
-    // Stored draws keep the order they came in, the operator's are sorted: the numbers count, not their order.
+    // Stored draws keep the order they came in, the operator's are sorted: the numbers count, not their
+    // order.
     auto x = a.zahlen, y = b.zahlen;
     std::sort(x.begin(), x.end());
     std::sort(y.begin(), y.end());
@@ -273,8 +274,8 @@ QString numbersText(const DrawRecord& record)
     QStringList numbers;
     for (int n : record.zahlen)
         numbers << QString::number(n);
-    return numbers.join(QLatin1Char(' '))
-        + (record.isMainDraw() ? QStringLiteral(" B %1").arg(record.bonus) : QStringLiteral(" ohne Bonus"));
+    return numbers.join(QLatin1Char(' ')) +
+           (record.isMainDraw() ? QStringLiteral(" B %1").arg(record.bonus) : QStringLiteral(" ohne Bonus"));
 }
 
 } // namespace DrawImport

@@ -1,7 +1,6 @@
 #include "draws/DrawRecord.h"
 
 #include <QtEndian>
-
 #include <cstring>
 
 void DrawRecord::writeTo(char* out) const

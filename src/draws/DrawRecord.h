@@ -3,7 +3,6 @@
 #include "draws/Game.h"
 
 #include <QByteArray>
-
 #include <array>
 #include <cstdint>
 
@@ -12,10 +11,10 @@ struct DrawRecord
 {
     static constexpr int Size = 32;
 
-    double datum = 0;                                  // days since 30.12.1899, whole days
+    double datum = 0; // days since 30.12.1899, whole days
     std::array<std::uint8_t, Game::NumbersPerDraw> zahlen{};
-    std::uint8_t bonus = 0;                            // 0: not a main draw
-    std::array<std::uint8_t, 7> spiel77{};             // ENCORE digits 0..9
+    std::uint8_t bonus = 0;                // 0: not a main draw
+    std::array<std::uint8_t, 7> spiel77{}; // ENCORE digits 0..9
     std::array<std::uint8_t, 6> super6{};
 
     bool isMainDraw() const { return bonus != 0; }

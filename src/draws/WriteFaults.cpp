@@ -1,7 +1,6 @@
 #include "draws/WriteFaults.h"
 
 #include <QByteArray>
-
 #include <atomic>
 #include <cerrno>
 #include <csignal>

@@ -117,7 +117,8 @@ void paint(QPainter& painter, const QRectF& area, const StatisticSeries& series)
     for (int i = 0; i < n; ++i) {
         const auto& bar = series.bars[std::size_t(i)];
         const double top = yOf(bar.y);
-        const QRectF rect(plot.left() + slot * (i + 0.1), std::min(top, base), slot * 0.8, std::abs(base - top));
+        const QRectF rect(plot.left() + slot * (i + 0.1), std::min(top, base), slot * 0.8,
+                          std::abs(base - top));
         const QColor colour = barColour(bar);
         painter.fillRect(rect, colour);
         if (rect.width() >= 4) {
@@ -140,8 +141,9 @@ void paint(QPainter& painter, const QRectF& area, const StatisticSeries& series)
             continue;
         const double cx = plot.left() + slot * (i + 0.5);
         painter.drawLine(QPointF(cx, plot.bottom()), QPointF(cx, plot.bottom() + unit * 0.3));
-        painter.drawText(QRectF(cx - slot * step / 2, plot.bottom() + unit * 0.3, slot * step, labels.height()),
-                         Qt::AlignHCenter | Qt::AlignTop, categoryText(double(x)));
+        painter.drawText(
+            QRectF(cx - slot * step / 2, plot.bottom() + unit * 0.3, slot * step, labels.height()),
+            Qt::AlignHCenter | Qt::AlignTop, categoryText(double(x)));
     }
     painter.setFont(titleFont);
     painter.drawText(QRectF(area.left(), area.bottom() - pad / 2 - title.height() * 1.2, area.width(),

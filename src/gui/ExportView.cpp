@@ -16,8 +16,7 @@ const QString ImageFilter = QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)
 void connectAction(LottoZahlen& window, const char* name, std::function<void()> action)
 {
     for (QAction* item : window.findChildren<QAction*>(QLatin1String(name)))
-        QObject::connect(item, &QAction::triggered, &window,
-                         [&window, action] { window.guarded(action); });
+        QObject::connect(item, &QAction::triggered, &window, [&window, action] { window.guarded(action); });
 }
 
 } // namespace
@@ -29,7 +28,8 @@ void attachExports(LottoZahlen& window)
     auto proposal = [&window, lastFolder](const QString& suffix) {
         const Session& s = window.session();
         const QString folder = lastFolder->isEmpty() ? s.home : *lastFolder;
-        return QDir(folder).filePath(s.today.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('.') + suffix);
+        return QDir(folder).filePath(s.today.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('.') +
+                                     suffix);
     };
 
     // The chart on display, from its context menu and from the menu.

@@ -283,7 +283,8 @@ void LanguageView::adopt(QWidget* view)
     applyTo(view, itemsOf(view), records);
 }
 
-void LanguageView::applyTo(QWidget* view, const QList<Item>& items, LanguageFiles::CaptionRecords& records) const
+void LanguageView::applyTo(QWidget* view, const QList<Item>& items,
+                           LanguageFiles::CaptionRecords& records) const
 {
     const QString name = view->objectName();
     for (const Item& item : items) {
@@ -307,7 +308,8 @@ void LanguageView::apply(const QString& folder, const QString& code, MessageTabl
     if (!base)
         return;
     const LanguageFiles::CaptionRecords read(
-        *base, LanguageFiles::readLines(dir.filePath(QLatin1String(LanguageFiles::CaptionFile) + QLatin1Char('.') + code)));
+        *base, LanguageFiles::readLines(
+                   dir.filePath(QLatin1String(LanguageFiles::CaptionFile) + QLatin1Char('.') + code)));
     m_applied = read;
     LanguageFiles::CaptionRecords records = read;
     for (const View& view : std::as_const(m_views)) {
@@ -319,7 +321,8 @@ void LanguageView::apply(const QString& folder, const QString& code, MessageTabl
                                        {QStringLiteral("RadioGroup2")},
                                        {QStringLiteral("RadioGroup3"), QStringLiteral("RadioGroup4")}};
     for (int i = 0; i < groups.size(); ++i) {
-        const auto lines = LanguageFiles::readLines(dir.filePath(QLatin1String(LanguageFiles::ChoiceStems[i]) + code));
+        const auto lines =
+            LanguageFiles::readLines(dir.filePath(QLatin1String(LanguageFiles::ChoiceStems[i]) + code));
         if (!lines)
             continue;
         for (const QString& name : groups[i]) {
@@ -331,7 +334,8 @@ void LanguageView::apply(const QString& folder, const QString& code, MessageTabl
             }
         }
     }
-    if (const auto lines = LanguageFiles::readLines(dir.filePath(QLatin1String(LanguageFiles::MessageStem) + code)))
+    if (const auto lines =
+            LanguageFiles::readLines(dir.filePath(QLatin1String(LanguageFiles::MessageStem) + code)))
         messages.replaceAll(*lines);
 }
 
@@ -345,13 +349,9 @@ LanguageView::Export LanguageView::exportTexts(const QList<QWidget*>& extraViews
             if (!item.object)
                 continue;
             const auto* action = qobject_cast<const QAction*>(item.object);
-            const LanguageFiles::ExportItem e{item.kind,
-                                              view->objectName(),
-                                              item.object->objectName(),
-                                              caption(item),
-                                              hint(item),
-                                              characterSetOf(item.object),
-                                              action ? action->isVisible() : true};
+            const LanguageFiles::ExportItem e{
+                item.kind,  view->objectName(),          item.object->objectName(),          caption(item),
+                hint(item), characterSetOf(item.object), action ? action->isVisible() : true};
             if (const auto record = LanguageFiles::exportRecord(e, locale)) {
                 out.captionLines += *record;
                 out.templateLines << record->at(2) << record->at(3);

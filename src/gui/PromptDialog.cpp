@@ -65,7 +65,8 @@ QString Prompts::saveFileName(const QString& proposedPath, const QString& filter
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& chosen) {
         const qsizetype star = chosen.indexOf(QLatin1String("*."));
         if (star >= 0)
-            dialog.setDefaultSuffix(chosen.mid(star + 2).section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(')')));
+            dialog.setDefaultSuffix(
+                chosen.mid(star + 2).section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(')')));
     });
     dialog.selectFile(proposedPath);
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()

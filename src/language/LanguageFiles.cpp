@@ -10,8 +10,8 @@ namespace LanguageFiles {
 namespace {
 
 constexpr Language Languages[LanguageCount] = {
-    {0, "de", "Deutsch1"},       {1, "en", "Englisch1"}, {2, "fr", "Franzsisch1"},
-    {3, "sp", "Spanisch1"},      {4, "tr", "Trkisch1"},  {5, "ru", "Russisch1"},
+    {0, "de", "Deutsch1"},       {1, "en", "Englisch1"},   {2, "fr", "Franzsisch1"},
+    {3, "sp", "Spanisch1"},      {4, "tr", "Trkisch1"},    {5, "ru", "Russisch1"},
     {6, "nl", "Niederlndisch1"}, {7, "cz", "schechisch1"}, {8, "pl", "Polnisch1"},
 };
 

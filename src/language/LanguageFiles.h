@@ -18,7 +18,7 @@ struct Language
     const char* action; // name of its menu entry
 };
 inline constexpr int LanguageCount = 9;
-const Language* byNumber(int number); // nullptr outside 0..8: nothing is loaded then
+const Language* byNumber(int number);        // nullptr outside 0..8: nothing is loaded then
 const Language* byCode(const QString& code); // nullptr for no language
 
 inline constexpr const char* Folder = "land";

@@ -28,8 +28,8 @@ bool isWritableDir(const QString& dir)
 
 bool isPortable(const QString& executableDir)
 {
-    return QFile::exists(QDir(executableDir).filePath(QLatin1String(DrawFile::DefaultName)))
-        && isWritableDir(executableDir);
+    return QFile::exists(QDir(executableDir).filePath(QLatin1String(DrawFile::DefaultName))) &&
+           isWritableDir(executableDir);
 }
 
 QString userDataDir()
@@ -42,7 +42,8 @@ QString programFiles(const QString& executableDir)
     // The shipped history goes wherever the program's files go, so it marks their folder.
     if (QFile::exists(QDir(executableDir).filePath(QStringLiteral("lottomax-history.csv"))))
         return withSlash(executableDir);
-    return withSlash(QDir::cleanPath(QDir(executableDir).absoluteFilePath(QStringLiteral("../share/numerant"))));
+    return withSlash(
+        QDir::cleanPath(QDir(executableDir).absoluteFilePath(QStringLiteral("../share/numerant"))));
 }
 
 QString resolve(const QString& override, const QString& executableDir, bool create)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -11,7 +10,11 @@
 // reads the bars and the bounds from here, never from a chart widget.
 struct StatisticSeries
 {
-    enum class Scale { Fixed, Automatic };
+    enum class Scale
+    {
+        Fixed,
+        Automatic
+    };
     using Rgb = std::uint32_t; // 0xRRGGBB
     static constexpr Rgb Red = 0xFF0000;
     static constexpr Rgb Green = 0x008000;

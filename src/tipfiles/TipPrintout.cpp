@@ -1,9 +1,8 @@
 #include "tipfiles/TipPrintout.h"
 
 #include "draws/Error.h"
-#include "draws/OutputFile.h"
 #include "draws/Game.h"
-
+#include "draws/OutputFile.h"
 
 namespace TipPrintout {
 

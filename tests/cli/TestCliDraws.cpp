@@ -10,7 +10,6 @@
 
 namespace {
 
-
 const QByteArray kDraws = "25.09.2009,5,12,19,23,34,38,44,7\r\n"
                           "02.10.2009,8,27,28,29,31,32,35,11\r\n"
                           "02.10.2009,1,2,3,5,14,16,25,0\r\n"
@@ -130,12 +129,14 @@ void TestCliDraws::messagesInTheChosenLanguage()
     writeFile(home.filePath(QStringLiteral("LOTTOMAX.csv")), kDraws);
     QCOMPARE(runCli({QStringLiteral("--home"), home.path(), QStringLiteral("import")}).code, 0);
     auto status = [&](const QStringList& language) {
-        const CliResult run = runCli(language + QStringList{QStringLiteral("--home"), home.path(), QStringLiteral("generate"),
-                                                      QStringLiteral("--seed"), QStringLiteral("1")});
+        const CliResult run =
+            runCli(language + QStringList{QStringLiteral("--home"), home.path(), QStringLiteral("generate"),
+                                          QStringLiteral("--seed"), QStringLiteral("1")});
         return QJsonDocument::fromJson(run.out).object().value(QStringLiteral("status")).toString();
     };
     QCOMPARE(status({}), QStringLiteral("Tipps wurden neu berechnet"));
-    QCOMPARE(status({QStringLiteral("--language"), QStringLiteral("de")}), QStringLiteral("Tipps wurden neu berechnet"));
+    QCOMPARE(status({QStringLiteral("--language"), QStringLiteral("de")}),
+             QStringLiteral("Tipps wurden neu berechnet"));
     const QString english = status({QStringLiteral("--language"), QStringLiteral("en")});
     QVERIFY(!english.isEmpty() && english != QStringLiteral("Tipps wurden neu berechnet"));
 }

@@ -9,7 +9,6 @@
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <limits>
 #include <unistd.h>
 
@@ -178,7 +177,8 @@ void TestDrawFile::rewrite()
     else
         file.removeDate(DrawDate::fromQDate(DrawDate::parse(date)));
     QCOMPARE(describe(file.readAll()), after);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ZahlenMax.dat")});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("ZahlenMax.dat")});
 }
 
 void TestDrawFile::insertDropsOldWednesdays()

@@ -22,7 +22,8 @@ struct CliRun
 CliRun importWithCli(const QString& home, const QString& csv)
 {
     QProcess cli;
-    cli.start(QStringLiteral(NUMERANT_CLI_PATH), {QStringLiteral("--home"), home, QStringLiteral("import"), csv});
+    cli.start(QStringLiteral(NUMERANT_CLI_PATH),
+              {QStringLiteral("--home"), home, QStringLiteral("import"), csv});
     if (!cli.waitForFinished(60000))
         return {};
     return {cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1, cli.readAllStandardError()};

@@ -101,7 +101,8 @@ void TestDrawMerge::merge()
     QCOMPARE(result.skipped, skipped);
     QStringList got;
     for (const auto& conflict : result.conflicts)
-        got << DrawDate::format(conflict.file.datum) + (conflict.stored ? QStringLiteral(" stored") : QStringLiteral(" none"));
+        got << DrawDate::format(conflict.file.datum) +
+                   (conflict.stored ? QStringLiteral(" stored") : QStringLiteral(" none"));
     QCOMPARE(got, conflicts);
 }
 
@@ -114,7 +115,8 @@ void TestDrawMerge::mergeFromCommandLine()
     QCOMPARE(cli(home.path(), {"import", older}).exitCode, 0);
 
     // The operator's download of six weeks: one stored draw differs (bonus 2 instead of 1), the rest is new.
-    const CliRun run = cli(home.path(), {"import", "--merge", TEST_DATA_DIR "/operator-2019-04-12_to_2019-05-24.csv"});
+    const CliRun run =
+        cli(home.path(), {"import", "--merge", TEST_DATA_DIR "/operator-2019-04-12_to_2019-05-24.csv"});
     QCOMPARE(run.exitCode, 0);
     const QJsonObject report = QJsonDocument::fromJson(run.out).object();
     QCOMPARE(report.value("added").toInt(), 9);
@@ -132,7 +134,8 @@ void TestDrawMerge::mergeFromCommandLine()
 
     // Merged again, nothing is new; a bad line changes nothing either.
     const QByteArray before = fileBytes(dat);
-    const CliRun again = cli(home.path(), {"import", "--merge", TEST_DATA_DIR "/own-2019-04-12_to_2019-05-24.csv"});
+    const CliRun again =
+        cli(home.path(), {"import", "--merge", TEST_DATA_DIR "/own-2019-04-12_to_2019-05-24.csv"});
     QCOMPARE(again.exitCode, 0);
     QCOMPARE(QJsonDocument::fromJson(again.out).object().value("added").toInt(), 0);
     QCOMPARE(QJsonDocument::fromJson(again.out).object().value("skipped").toInt(), 10);

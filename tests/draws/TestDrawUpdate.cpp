@@ -53,7 +53,6 @@ struct Recorded
     }
 };
 
-
 } // namespace
 
 class TestDrawUpdate : public QObject
@@ -336,7 +335,8 @@ private slots:
                                QStringLiteral("update"),
                                QStringLiteral("--server"),
                                server.url()};
-        CliResult run = runUpdateCli(base + QStringList{QStringLiteral("--today"), QStringLiteral("16.01.2020")});
+        CliResult run =
+            runUpdateCli(base + QStringList{QStringLiteral("--today"), QStringLiteral("16.01.2020")});
         QCOMPARE(run.code, 0);
         QCOMPARE(run.out, QByteArray("1\n"));
         QVERIFY2(run.err.contains(
@@ -351,7 +351,8 @@ private slots:
         run = runUpdateCli(base + QStringList{QStringLiteral("--proxy"), QStringLiteral("127.0.0.1:x")});
         QCOMPARE(run.code, 1);
         QVERIFY(run.err.contains("Proxy-Port"));
-        QCOMPARE(runUpdateCli(base + QStringList{QStringLiteral("--proxy"), QStringLiteral("nohost")}).code, 2);
+        QCOMPARE(runUpdateCli(base + QStringList{QStringLiteral("--proxy"), QStringLiteral("nohost")}).code,
+                 2);
         QCOMPARE(server.requestedDates().size(), 2);
     }
 };

@@ -57,11 +57,13 @@ void TestOperatorCsv::sameDrawFileAsOwnLayout()
 
 void TestOperatorCsv::writtenLayoutReadsBack()
 {
-    const auto own = DrawImport::parse(fileBytes(QStringLiteral(TEST_DATA_DIR "/own-2019-04-12_to_2019-05-24.csv")));
+    const auto own =
+        DrawImport::parse(fileBytes(QStringLiteral(TEST_DATA_DIR "/own-2019-04-12_to_2019-05-24.csv")));
     QVERIFY(own.ok());
     const QByteArray written = OperatorCsv::write(own.records);
     QVERIFY(written.startsWith(OperatorCsv::header() + '\n'));
-    QVERIFY2(written.contains("\"LOTTO MAX\",4,1,\"2019-05-03\",1,19,20,22,34,39,47,0\n"), written.constData());
+    QVERIFY2(written.contains("\"LOTTO MAX\",4,1,\"2019-05-03\",1,19,20,22,34,39,47,0\n"),
+             written.constData());
     const auto back = DrawImport::parse(written);
     QVERIFY2(back.ok(), qPrintable(back.error));
     QCOMPARE(back.records, own.records);

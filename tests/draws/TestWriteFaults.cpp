@@ -2,21 +2,19 @@
 // child mode) rewrites a file with NUMERANT_TEST_WRITE_FAULT set, so that it dies by SIGKILL or meets
 // a full disk at its n-th write step, for every n until the write completes.
 
-#include "session/SettingsStore.h"
+#include "../TestFiles.h"
 #include "draws/DrawDate.h"
 #include "draws/DrawFile.h"
 #include "draws/DrawImport.h"
 #include "draws/Error.h"
 #include "draws/WriteFaults.h"
+#include "session/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include "../TestFiles.h"
-
 #include <cstdio>
 
 namespace {
@@ -124,7 +122,8 @@ private slots:
 private:
     // Runs the operation on the files in `dir`; `fault` is NUMERANT_TEST_WRITE_FAULT's value or empty.
     Run run(const QString& operation, const QString& dir, const QString& fault = {});
-    QProcess* start(const QString& operation, const QString& dir, const QString& fault, const QString& arg = {});
+    QProcess* start(const QString& operation, const QString& dir, const QString& fault,
+                    const QString& arg = {});
     static QString fileName(const QString& operation);
 };
 
@@ -179,7 +178,8 @@ void TestWriteFaults::everyStep_data()
 
     for (const char* operation : {"import", "merge", "insert", "delete", "append", "settings"})
         for (const char* mode : {"kill", "fail"})
-            QTest::addRow("%s, %s", operation, mode) << QString::fromLatin1(operation) << QString::fromLatin1(mode);
+            QTest::addRow("%s, %s", operation, mode)
+                << QString::fromLatin1(operation) << QString::fromLatin1(mode);
 }
 
 void TestWriteFaults::everyStep()
@@ -188,8 +188,9 @@ void TestWriteFaults::everyStep()
     QFETCH(QString, mode);
 
     const QString name = fileName(operation);
-    const QByteArray old = operation == QLatin1String("settings") ? settingsBytes(QStringLiteral("old ticket"))
-                                                                  : fileBytesOf(draws(Draws, 0));
+    const QByteArray old = operation == QLatin1String("settings")
+                               ? settingsBytes(QStringLiteral("old ticket"))
+                               : fileBytesOf(draws(Draws, 0));
     // A merge adds the two draws after the stored ones.
     const bool merge = operation == QLatin1String("merge");
     const QByteArray newCsv = csv(merge ? draws(Draws + 2, 0) : draws(Draws, 1));
@@ -199,9 +200,8 @@ void TestWriteFaults::everyStep()
         if (readsCsv)
             writeFile(QDir(dir).filePath(QStringLiteral("new.csv")), newCsv);
     };
-    const QStringList expectedFiles = readsCsv
-                                          ? QStringList{name, QStringLiteral("new.csv")}
-                                          : QStringList{name};
+    const QStringList expectedFiles =
+        readsCsv ? QStringList{name, QStringLiteral("new.csv")} : QStringList{name};
 
     // The content a write without fault gives.
     QTemporaryDir reference;

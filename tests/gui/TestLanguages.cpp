@@ -114,8 +114,8 @@ private slots:
             if (qobject_cast<QDialogButtonBox*>(w->parentWidget()))
                 continue;
             // Items of these choice groups come from the choice files.
-            if (qobject_cast<QRadioButton*>(w) &&
-                w->parentWidget()->objectName().contains(QRegularExpression(QStringLiteral("^RadioGroup[1-4]$"))))
+            if (qobject_cast<QRadioButton*>(w) && w->parentWidget()->objectName().contains(QRegularExpression(
+                                                      QStringLiteral("^RadioGroup[1-4]$"))))
                 continue;
             nameless << w->window()->objectName() + QLatin1Char('/') + text;
         }
@@ -129,7 +129,8 @@ private slots:
         for (const char* code : Codes) {
             const QString suffix = QLatin1String(code);
             if (suffix != QLatin1String("de")) {
-                const QByteArray bytes = fileBytes(Shipped + QLatin1String(CaptionFile) + QLatin1Char('.') + suffix);
+                const QByteArray bytes =
+                    fileBytes(Shipped + QLatin1String(CaptionFile) + QLatin1Char('.') + suffix);
                 QVERIFY2(bytes.startsWith("\xEF\xBB\xBF"), code);
                 QCOMPARE(decodeLines(bytes).size(), 2 * records);
             }
@@ -139,7 +140,8 @@ private slots:
             }
             QCOMPARE(decodeLines(fileBytes(Shipped + QLatin1String(MessageStem) + suffix)).size(), 56);
         }
-        QCOMPARE(decodeLines(fileBytes(Shipped + QStringLiteral("meldungen.txt.de"))), MessageTable::defaults());
+        QCOMPARE(decodeLines(fileBytes(Shipped + QStringLiteral("meldungen.txt.de"))),
+                 MessageTable::defaults());
     }
 
     void switchingToALanguageAndBackRestoresEveryText()
@@ -159,7 +161,8 @@ private slots:
             QVERIFY(tab(window, 1) != QStringLiteral("Berechnung"));
             QVERIFY(choices(window, "RadioGroup2") != radio2);
             QCOMPARE(choices(window, "RadioGroup3"), choices(window, "RadioGroup4"));
-            QVERIFY(window.session().messages.text(Msg::TipsGenerated) != QStringLiteral("Tipps wurden neu berechnet"));
+            QVERIFY(window.session().messages.text(Msg::TipsGenerated) !=
+                    QStringLiteral("Tipps wurden neu berechnet"));
         }
         window.chooseLanguage(1);
         QCOMPARE(tab(window, 0), QStringLiteral("Lotto lines"));
@@ -167,7 +170,8 @@ private slots:
         window.chooseLanguage(0);
         QCOMPARE(allTexts(window), german);
         QCOMPARE(choices(window, "RadioGroup2"), radio2);
-        QCOMPARE(window.session().messages.text(Msg::TipsGenerated), QStringLiteral("Tipps wurden neu berechnet"));
+        QCOMPARE(window.session().messages.text(Msg::TipsGenerated),
+                 QStringLiteral("Tipps wurden neu berechnet"));
     }
 
     void aNumberOfNoLanguageLoadsNothing()
@@ -190,9 +194,10 @@ private slots:
         const QString home = dir.path() + QLatin1Char('/');
         QDir().mkpath(home + QStringLiteral("land"));
         const QStringList base{"Form1", "TabSheet1", "Tippschein", "Hinweis", "204",
-                               "Form1", "TabSheet6", "Rechnen", "", "0"};
+                               "Form1", "TabSheet6", "Rechnen",    "",        "0"};
         writeFile(home + QStringLiteral("land/bezeich.txt"), encodeWindows1252(base));
-        writeFile(home + QStringLiteral("land/bezeich.txt.en"), encodeUtf8({"Tip sheet", "Hint", "Calc", ""}));
+        writeFile(home + QStringLiteral("land/bezeich.txt.en"),
+                  encodeUtf8({"Tip sheet", "Hint", "Calc", ""}));
         // Two lines only: the selected third item is clamped to the second.
         writeFile(home + QStringLiteral("land/Radio2.txt.en"), encodeUtf8({"at random", "never drawn"}));
         LottoZahlen window(LottoZahlen::Options{home, false});
@@ -203,7 +208,8 @@ private slots:
         QCOMPARE(tab(window, 0), QStringLiteral("Tip sheet"));
         QCOMPARE(page->property("characterSet"), QVariant()); // translations never set it
         QCOMPARE(choices(window, "RadioGroup2"), (QStringList{"at random", "never drawn"}));
-        QVERIFY(window.findChild<QGroupBox*>("RadioGroup2")->findChildren<QRadioButton*>().at(1)->isChecked());
+        QVERIFY(
+            window.findChild<QGroupBox*>("RadioGroup2")->findChildren<QRadioButton*>().at(1)->isChecked());
 
         window.chooseLanguage(4); // Turkish: no files of its own
         QCOMPARE(tab(window, 0), QStringLiteral("Tippschein"));

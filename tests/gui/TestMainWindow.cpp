@@ -121,7 +121,8 @@ void TestMainWindow::windowActions()
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
     window.control<QAction>(QStringLiteral("Dokumentationanzeigen1"))->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QCOMPARE(recorder.opened, (QList<QUrl>{QUrl::fromLocalFile(programFiles + QStringLiteral("Numerant.pdf"))}));
+    QCOMPARE(recorder.opened,
+             (QList<QUrl>{QUrl::fromLocalFile(programFiles + QStringLiteral("Numerant.pdf"))}));
 
     // Growing the window's height scales the pages' fonts by the same factor; width alone does not.
     auto* pages = window.control<QTabWidget>(QStringLiteral("PageControl1"));

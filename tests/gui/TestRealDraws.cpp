@@ -4,8 +4,8 @@
 
 #include <QAction>
 #include <QDir>
-#include <QPushButton>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,7 +48,8 @@ void TestRealDraws::firstStartImportsShippedHistory()
     QTemporaryDir home;
     LottoZahlen window(options(home));
     window.startUp();
-    QCOMPARE(window.statusText(), QStringLiteral("7194 Ziehungen eingelesen (mitgelieferte Ziehungen bis 20.02.2026)"));
+    QCOMPARE(window.statusText(),
+             QStringLiteral("7194 Ziehungen eingelesen (mitgelieferte Ziehungen bis 20.02.2026)"));
     QCOMPARE(DrawDate::format(window.session().current.date), QStringLiteral("20.02.2026"));
     QVERIFY2(window.drawLine().contains(QStringLiteral("20.02.26")), qPrintable(window.drawLine()));
     QCOMPARE(window.session().drawFile().readAll().size(), size_t(7194));
@@ -110,8 +111,8 @@ void TestRealDraws::mergeButtonAddsNewerDraws()
     QTest::mouseClick(window.control<QPushButton>(QStringLiteral("BitBtn20")), Qt::LeftButton);
     QCOMPARE(window.statusText(), QStringLiteral("9 Ziehungen ergänzt, 1 schon gespeichert, 1 abweichend"));
     QCOMPARE(window.prompts().shown.size(), 1);
-    QVERIFY2(window.prompts().shown[0].contains(
-                 QStringLiteral("19.04.2019: Datei 2 16 21 33 39 42 47 B 1, gespeichert 2 16 21 33 39 42 47 B 2")),
+    QVERIFY2(window.prompts().shown[0].contains(QStringLiteral(
+                 "19.04.2019: Datei 2 16 21 33 39 42 47 B 1, gespeichert 2 16 21 33 39 42 47 B 2")),
              qPrintable(window.prompts().shown[0]));
     QCOMPARE(DrawDate::format(window.session().current.date), QStringLiteral("24.05.2019"));
     QCOMPARE(window.session().drawFile().readAll()[1].bonus, std::uint8_t(2));

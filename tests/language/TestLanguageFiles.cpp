@@ -42,7 +42,8 @@ private slots:
         QList<QStringList> items{record(QStringLiteral("Label1"))};
         for (int i = 0; i < skipped; ++i)
             items << record(QStringLiteral("Tagged%1").arg(i));
-        items << record(QStringLiteral("Label2"), QStringLiteral("Zweites")) << record(QStringLiteral("Label3"));
+        items << record(QStringLiteral("Label2"), QStringLiteral("Zweites"))
+              << record(QStringLiteral("Label3"));
         CaptionRecords search(records(items));
 
         QVERIFY(search.find(QStringLiteral("Form1"), QStringLiteral("Label1")));
@@ -54,14 +55,16 @@ private slots:
 
     void theFirstOfTwoRecordsWins()
     {
-        CaptionRecords search(records({record(QStringLiteral("Label1")), record(QStringLiteral("Label2"), "erster"),
-                                       record(QStringLiteral("Label2"), "zweiter")}));
+        CaptionRecords search(
+            records({record(QStringLiteral("Label1")), record(QStringLiteral("Label2"), "erster"),
+                     record(QStringLiteral("Label2"), "zweiter")}));
         search.find(QStringLiteral("Form1"), QStringLiteral("Label1"));
-        QCOMPARE(search.find(QStringLiteral("Form1"), QStringLiteral("Label2"))->caption, QStringLiteral("erster"));
+        QCOMPARE(search.find(QStringLiteral("Form1"), QStringLiteral("Label2"))->caption,
+                 QStringLiteral("erster"));
         QCOMPARE(search.position(), 1);
         // Names are compared trimmed, captions taken with their blanks.
-        CaptionRecords padded({QStringLiteral(" Form1 "), QStringLiteral("Label1  "), QStringLiteral(" Mit Rand "),
-                               QString(), QStringLiteral("204")});
+        CaptionRecords padded({QStringLiteral(" Form1 "), QStringLiteral("Label1  "),
+                               QStringLiteral(" Mit Rand "), QString(), QStringLiteral("204")});
         QCOMPARE(*padded.find(QStringLiteral("Form1"), QStringLiteral("Label1")),
                  (Texts{QStringLiteral(" Mit Rand "), QString(), 204}));
     }
@@ -147,11 +150,15 @@ private slots:
         QCOMPARE(decodeLines(bigEndian), (QStringList{"Выбор", "Zwei"}));
 
         // No mark: Windows-1252, which is also how the caption file is written.
-        QCOMPARE(decodeLines(QByteArray("Gr\xF6\xDF" "e \x80\r\n\x84Zitat\x93\nletzte")),
+        QCOMPARE(decodeLines(QByteArray("Gr\xF6\xDF"
+                                        "e \x80\r\n\x84Zitat\x93\nletzte")),
                  (QStringList{QStringLiteral("Größe €"), QStringLiteral("„Zitat“"), "letzte"}));
         QCOMPARE(encodeWindows1252({QStringLiteral("Größe €"), QStringLiteral("Выбор")}),
-                 QByteArray("Gr\xF6\xDF" "e \x80\r\n?????\r\n"));
-        QCOMPARE(encodeUtf16Le({"A"}), QByteArray("\xFF\xFE" "A\0\r\0\n\0", 8));
+                 QByteArray("Gr\xF6\xDF"
+                            "e \x80\r\n?????\r\n"));
+        QCOMPARE(encodeUtf16Le({"A"}), QByteArray("\xFF\xFE"
+                                                  "A\0\r\0\n\0",
+                                                  8));
     }
 };
 

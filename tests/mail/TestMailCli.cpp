@@ -17,7 +17,8 @@ private:
 
     CliResult run(const QStringList& args)
     {
-        return runCliIn(m_home.path(), m_config.path(), args, QProcessEnvironment::systemEnvironment(), 60000);
+        return runCliIn(m_home.path(), m_config.path(), args, QProcessEnvironment::systemEnvironment(),
+                        60000);
     }
     void settingsFor(int port)
     {

@@ -80,8 +80,9 @@ private:
     }
     QStringList frequency(const QStringList& more) const
     {
-        return QStringList{QStringLiteral("stat"),   QStringLiteral("frequency"),  QStringLiteral("--start"),
-                           QStringLiteral("01.01.2020"), QStringLiteral("--end"), QStringLiteral("31.12.2020")} +
+        return QStringList{QStringLiteral("stat"),    QStringLiteral("frequency"),
+                           QStringLiteral("--start"), QStringLiteral("01.01.2020"),
+                           QStringLiteral("--end"),   QStringLiteral("31.12.2020")} +
                more;
     }
 
@@ -96,8 +97,8 @@ private slots:
 
     void pngOfTheRequestedSizeShowsTheBars()
     {
-        const CliResult r = run(frequency({QStringLiteral("--png"), QStringLiteral("f.png"), QStringLiteral("--size"),
-                                        QStringLiteral("640x360")}));
+        const CliResult r = run(frequency({QStringLiteral("--png"), QStringLiteral("f.png"),
+                                           QStringLiteral("--size"), QStringLiteral("640x360")}));
         QVERIFY2(r.code == 0, r.err.constData());
         QCOMPARE(r.out, QByteArray("f.png\n"));
         const QImage image(m_home.filePath(QStringLiteral("f.png")), "PNG");
@@ -125,18 +126,19 @@ private slots:
     {
         const CliResult json = run(frequency({}));
         QCOMPARE(json.code, 0);
-        const QString title = QJsonDocument::fromJson(json.out).object().value(QStringLiteral("title")).toString();
+        const QString title =
+            QJsonDocument::fromJson(json.out).object().value(QStringLiteral("title")).toString();
         QVERIFY(title.startsWith(QStringLiteral("Zahlenverteilung")));
 
         const QString path = m_home.filePath(QStringLiteral("f.svg"));
-        const CliResult r = run(frequency({QStringLiteral("--svg"), path, QStringLiteral("--size"),
-                                        QStringLiteral("800x500")}));
+        const CliResult r = run(
+            frequency({QStringLiteral("--svg"), path, QStringLiteral("--size"), QStringLiteral("800x500")}));
         QVERIFY2(r.code == 0, r.err.constData());
         const QByteArray bytes = fileBytes(path);
         QString error;
         const QString text = svgText(bytes, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        QVERIFY(text.contains(title)); // the runs of blanks of the title included
+        QVERIFY(text.contains(title));                // the runs of blanks of the title included
         QVERIFY(text.contains(QStringLiteral("10"))); // a category label
         QVERIFY(bytes.contains("viewBox=\"0 0 800 500\""));
         QVERIFY(bytes.contains("#008000"));
@@ -191,7 +193,8 @@ private slots:
         QTest::addRow("missing folder") << QStringList{QStringLiteral("--png"), missing} << 1 << missing;
         QTest::addRow("full disk") << QStringList{QStringLiteral("--png"), QStringLiteral("/dev/full")} << 1
                                    << QStringLiteral("/dev/full");
-        QTest::addRow("a folder") << QStringList{QStringLiteral("--svg"), m_home.path()} << 1 << m_home.path();
+        QTest::addRow("a folder") << QStringList{QStringLiteral("--svg"), m_home.path()} << 1
+                                  << m_home.path();
         QTest::addRow("both formats") << QStringList{QStringLiteral("--png"), QStringLiteral("e.png"),
                                                      QStringLiteral("--svg"), QStringLiteral("e.svg")}
                                       << 2 << QStringLiteral("--svg");
@@ -201,20 +204,21 @@ private slots:
             QTest::addRow("size %s", size) << QStringList{QStringLiteral("--png"), QStringLiteral("e.png"),
                                                           QStringLiteral("--size"), QString::fromLatin1(size)}
                                            << 2 << QString::fromLatin1(size);
-        QTest::addRow("no draw to divide by") << QStringList{QStringLiteral("--png"), QStringLiteral("e.png")} << 1
-                                              << QString();
+        QTest::addRow("no draw to divide by")
+            << QStringList{QStringLiteral("--png"), QStringLiteral("e.png")} << 1 << QString();
     }
     void commandLineErrors()
     {
         QFETCH(QStringList, args);
         QFETCH(int, code);
         QFETCH(QString, named);
-        const QString name = QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("no draw to divide by")
-                                 ? QStringLiteral("primes")
-                                 : QStringLiteral("frequency");
+        const QString name =
+            QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("no draw to divide by")
+                ? QStringLiteral("primes")
+                : QStringLiteral("frequency");
         const CliResult r = run(QStringList{QStringLiteral("stat"), name, QStringLiteral("--start"),
-                                         QStringLiteral("01.01.2024")} +
-                             args);
+                                            QStringLiteral("01.01.2024")} +
+                                args);
         QCOMPARE(r.code, code);
         QVERIFY2(QString::fromUtf8(r.err).contains(named), r.err.constData());
         QVERIFY(r.out.isEmpty());

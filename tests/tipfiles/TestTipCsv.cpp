@@ -47,7 +47,7 @@ TipSheet sampleSheet()
 {
     TipSheet sheet;
     sheet.cells[0] = {3, 12, 17, 25, 33, 41, 48};
-    sheet.cells[2] = {5, 0, 9, 0, 0, 0, 50}; // half typed: the gaps stay where they are
+    sheet.cells[2] = {5, 0, 9, 0, 0, 0, 50};     // half typed: the gaps stay where they are
     sheet.cells[11] = {52, 1, 7, 44, 2, 30, 19}; // not sorted: as it stands on the sheet
     sheet.locked[2] = true;
     return sheet;
@@ -82,10 +82,12 @@ private slots:
         QVERIFY(back.wellFormed);
         QCOMPARE(back.rows.size(), size_t(3)); // the nine empty rows are left out
         for (int r = 0; r < TipSheet::Rows; ++r)
-            QCOMPARE(back.rows.count(r + 1) ? back.rows.at(r + 1) : TipSheet::Row{}, sheet.cells[std::size_t(r)]);
+            QCOMPARE(back.rows.count(r + 1) ? back.rows.at(r + 1) : TipSheet::Row{},
+                     sheet.cells[std::size_t(r)]);
 
         // An empty sheet gives the header alone.
-        QCOMPARE(TipCsv::encode(TipSheet{}), QByteArray("Tipp,Zahl1,Zahl2,Zahl3,Zahl4,Zahl5,Zahl6,Zahl7\r\n"));
+        QCOMPARE(TipCsv::encode(TipSheet{}),
+                 QByteArray("Tipp,Zahl1,Zahl2,Zahl3,Zahl4,Zahl5,Zahl6,Zahl7\r\n"));
     }
 
     void commandLineWritesTheTipsOfATipFile()
@@ -94,8 +96,8 @@ private slots:
                   "3,12,17,25,33,41,48\r\n,,,,,,\r\n1,2,3,4,5,6,7\r\n,,,,,,\r\n,,,,,,\r\n,,,,,,\r\n"
                   ",,,,,,\r\n,,,,,,\r\n,,,,,,\r\n,,,,,,\r\n,,,,,,\r\n40,41,42,43,44,45,46\r\n123\r\n");
         // A relative name is taken from the current folder.
-        CliResult r = run({QStringLiteral("export-tips"), QStringLiteral("--tip-file"), QStringLiteral("t.tlt"),
-                        QStringLiteral("out.csv")});
+        CliResult r = run({QStringLiteral("export-tips"), QStringLiteral("--tip-file"),
+                           QStringLiteral("t.tlt"), QStringLiteral("out.csv")});
         QCOMPARE(r.code, 0);
         QCOMPARE(r.out, QByteArray("out.csv\n"));
         const ReadBack back = readBack(fileBytes(m_home.filePath(QStringLiteral("out.csv"))));
@@ -107,7 +109,8 @@ private slots:
         r = run({QStringLiteral("export-tips"), QStringLiteral("--tip-file"), QStringLiteral("t.tlt"),
                  QStringLiteral("/dev/stdout")});
         QCOMPARE(r.code, 0);
-        QVERIFY(r.out.startsWith("Tipp,Zahl1,Zahl2,Zahl3,Zahl4,Zahl5,Zahl6,Zahl7\r\n1,3,12,17,25,33,41,48\r\n"));
+        QVERIFY(
+            r.out.startsWith("Tipp,Zahl1,Zahl2,Zahl3,Zahl4,Zahl5,Zahl6,Zahl7\r\n1,3,12,17,25,33,41,48\r\n"));
         QCOMPARE(back.rows.at(12), (TipSheet::Row{40, 41, 42, 43, 44, 45, 46}));
 
         // --tip rows fill the sheet from row 1.
@@ -124,15 +127,16 @@ private slots:
         QTest::addColumn<QString>("named"); // in the message
         const QString missingFolder = m_home.filePath(QStringLiteral("no/such/folder/x.csv"));
         QTest::addRow("no file name") << QStringList{} << 2 << QStringLiteral("CSV");
-        QTest::addRow("two file names") << QStringList{QStringLiteral("a.csv"), QStringLiteral("b.csv")} << 2
-                                        << QStringLiteral("b.csv");
+        QTest::addRow("two file names")
+            << QStringList{QStringLiteral("a.csv"), QStringLiteral("b.csv")} << 2 << QStringLiteral("b.csv");
         QTest::addRow("missing folder") << QStringList{missingFolder} << 1 << missingFolder;
         QTest::addRow("a folder") << QStringList{m_home.path()} << 1 << m_home.path();
         // A device is written, not replaced by a regular file (which root could do in /dev).
-        QTest::addRow("full disk") << QStringList{QStringLiteral("/dev/full")} << 1 << QStringLiteral("/dev/full");
+        QTest::addRow("full disk") << QStringList{QStringLiteral("/dev/full")} << 1
+                                   << QStringLiteral("/dev/full");
         QTest::addRow("missing tip file")
-            << QStringList{QStringLiteral("--tip-file"), QStringLiteral("none.tlt"), QStringLiteral("c.csv")} << 1
-            << QStringLiteral("none.tlt");
+            << QStringList{QStringLiteral("--tip-file"), QStringLiteral("none.tlt"), QStringLiteral("c.csv")}
+            << 1 << QStringLiteral("none.tlt");
     }
     void commandLineErrors()
     {

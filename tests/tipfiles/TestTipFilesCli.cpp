@@ -38,7 +38,7 @@ private slots:
         f.close();
 
         CliResult r = run({QStringLiteral("print"), QStringLiteral("--tip-file"), tipFile,
-                        QStringLiteral("--date"), QStringLiteral("11.06.2021")});
+                           QStringLiteral("--date"), QStringLiteral("11.06.2021")});
         QCOMPARE(r.code, 0);
         QCOMPARE(r.out.trimmed(), m_home.filePath(QStringLiteral("Tipp.txt")).toUtf8());
         QCOMPARE(printout(), QByteArray("Torvanes Numerant Tipp f\xfcr Dienstag 15.06.21\r\n") +
@@ -114,10 +114,11 @@ private slots:
 
         // A device as the output is written, not replaced by a file (as root its folder is writable).
         if (QFileInfo(QStringLiteral("/dev/full")).exists()) {
-            const CliResult full = runCliIn(home.path(), home.path(),
-                                            {QStringLiteral("generate"), QStringLiteral("--seed"), QStringLiteral("4711"),
-                                             QStringLiteral("--date"), QStringLiteral("01.01.2017"),
-                                             QStringLiteral("--out"), QStringLiteral("/dev/full")});
+            const CliResult full =
+                runCliIn(home.path(), home.path(),
+                         {QStringLiteral("generate"), QStringLiteral("--seed"), QStringLiteral("4711"),
+                          QStringLiteral("--date"), QStringLiteral("01.01.2017"), QStringLiteral("--out"),
+                          QStringLiteral("/dev/full")});
             QCOMPARE(full.code, 1);
             QVERIFY2(full.err.contains("/dev/full"), full.err.constData());
             QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());

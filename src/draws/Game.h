@@ -16,6 +16,9 @@ struct Game
     bool hasBonus = true;
     // Bit d set: a draw on weekday d (Qt::Monday = 1 .. Qt::Sunday = 7).
     unsigned drawDays = 1u << Qt::Friday;
+    // A play as sold: how many lines it holds and what it costs, in whole dollars.
+    int linesPerPlay = 3;
+    int pricePerPlay = 5;
 
     // 7 of 49 with a bonus, drawn on Fridays.
     static Game classic() { return {}; }

@@ -1,3 +1,4 @@
+#include "checking/SheetHistory.h"
 #include "cli/Cli.h"
 #include "draws/DrawDate.h"
 #include "session/Actions.h"
@@ -37,6 +38,33 @@ QJsonObject gameOf(const Game& game)
         {QStringLiteral("drawDays"), QJsonArray::fromStringList(GameEras::drawDayNames(game))}};
 }
 
+QJsonArray rowNumbers(const std::vector<int>& rows)
+{
+    QJsonArray a;
+    for (int row : rows)
+        a.append(row + 1);
+    return a;
+}
+
+QJsonValue prizeOf(const Prizes::PrizeClass& c)
+{
+    switch (c.kind) {
+    case Prizes::Kind::Fixed:
+        return c.dollars;
+    case Prizes::Kind::FreePlay:
+        return QStringLiteral("free play");
+    case Prizes::Kind::Share:
+        break;
+    }
+    return QStringLiteral("share");
+}
+
+QJsonValue className(const SheetPrizes& prizes, int row)
+{
+    const auto& line = prizes.lines[std::size_t(row)];
+    return line && line->prizeClass ? QJsonValue(line->prizeClass->name()) : QJsonValue();
+}
+
 int runLookup(Cli::Context& context)
 {
     Session s = context.makeSession();
@@ -74,9 +102,13 @@ int runCheck(Cli::Context& context)
     lookupOrFail(context, s);
     // The tips are read for the game of the draw after the one they are checked against.
     Cli::applyTipArgs(context.args, s);
+    const std::optional<QString> ticket = context.args.value(QStringLiteral("--ticket"));
+    if (ticket && !Encore::isTicket(*ticket))
+        throw Cli::UsageError{QStringLiteral("--ticket takes seven digits: ") + *ticket};
     context.args.finish();
     s.sheetSettled = true;
     const int best = Actions::check(s);
+    const SheetPrizes& prizes = s.prizes;
 
     QJsonArray rows;
     for (int r = 0; r < TipSheet::Rows; ++r) {
@@ -97,21 +129,124 @@ int runCheck(Cli::Context& context)
                                 {QStringLiteral("hits"), hit.hits},
                                 {QStringLiteral("bonus"), hit.bonusHit},
                                 {QStringLiteral("marks"), marks},
-                                {QStringLiteral("label"), s.sheet.hitText[r]}});
+                                {QStringLiteral("label"), s.sheet.hitText[r]},
+                                {QStringLiteral("class"), className(prizes, r)}});
     }
+    QJsonArray plays;
+    for (const PlayPrize& play : prizes.plays)
+        plays.append(QJsonObject{{QStringLiteral("rows"), rowNumbers(play.rows)},
+                                 {QStringLiteral("price"), play.price},
+                                 {QStringLiteral("won"), play.won.dollars},
+                                 {QStringLiteral("freePlays"), play.won.freePlays}});
+    QJsonArray extra;
+    for (const ExtraMatch& match : prizes.extra)
+        extra.append(QJsonObject{{QStringLiteral("row"), match.row + 1},
+                                 {QStringLiteral("series"), match.draw.series},
+                                 {QStringLiteral("index"), match.draw.index},
+                                 {QStringLiteral("hits"), Game::NumbersPerDraw}});
     QJsonArray tally;
     for (const auto& line : s.tally)
         tally.append(QJsonArray{line[0], line[1]});
-    Cli::printJson(QJsonObject{{QStringLiteral("date"), DrawDate::format(s.current.date)},
-                               {QStringLiteral("rows"), rows},
-                               {QStringLiteral("best"), best},
-                               {QStringLiteral("tally"), tally}});
+    QJsonObject out{{QStringLiteral("date"), DrawDate::format(s.current.date)},
+                    {QStringLiteral("rows"), rows},
+                    {QStringLiteral("best"), best},
+                    {QStringLiteral("tally"), tally},
+                    {QStringLiteral("plays"), plays},
+                    {QStringLiteral("singleRows"), rowNumbers(prizes.singleRows)},
+                    {QStringLiteral("cost"), prizes.cost},
+                    {QStringLiteral("extra"), extra}};
+    if (ticket) {
+        const Encore::Result encore = Encore::check(*ticket, s.drawnEncore);
+        out.insert(
+            QStringLiteral("encore"),
+            QJsonObject{
+                {QStringLiteral("ticket"), encore.ticket},
+                {QStringLiteral("drawn"), encore.prize ? QJsonValue(encore.drawn) : QJsonValue()},
+                {QStringLiteral("left"), encore.left},
+                {QStringLiteral("right"), encore.right},
+                {QStringLiteral("prize"), encore.prize ? QJsonValue(double(*encore.prize)) : QJsonValue()}});
+    }
+    Cli::printJson(out);
+    return 0;
+}
+
+int runOdds(Cli::Context& context)
+{
+    Session s = context.makeSession();
+    const QDate after = context.args.date(QStringLiteral("--date")).value_or(s.today);
+    context.args.finish();
+    const Game game = GameEras::forTipsAfter(after, s.gameRules);
+    QJsonArray classes;
+    for (const Prizes::PrizeClass& c : Prizes::classes(game)) {
+        const Prizes::Odds odds = Prizes::odds(game, c);
+        classes.append(QJsonObject{{QStringLiteral("class"), c.name()},
+                                   {QStringLiteral("prize"), prizeOf(c)},
+                                   {QStringLiteral("perLine"), odds.perLine},
+                                   {QStringLiteral("perPlay"), odds.perPlay}});
+    }
+    const Prizes::Odds any = Prizes::anyPrize(game);
+    Cli::printJson(
+        QJsonObject{{QStringLiteral("game"), gameOf(game)},
+                    {QStringLiteral("date"), DrawDate::format(GameEras::nextDrawDay(after, s.gameRules))},
+                    {QStringLiteral("linesPerPlay"), game.linesPerPlay},
+                    {QStringLiteral("pricePerPlay"), game.pricePerPlay},
+                    {QStringLiteral("classes"), classes},
+                    {QStringLiteral("anyPrize"), QJsonObject{{QStringLiteral("perLine"), any.perLine},
+                                                             {QStringLiteral("perPlay"), any.perPlay}}}});
+    return 0;
+}
+
+int runHistory(Cli::Context& context)
+{
+    Session s = context.makeSession();
+    const std::optional<QDate> from = context.args.date(QStringLiteral("--from"));
+    if (!from)
+        throw Cli::UsageError{QStringLiteral("history needs --from dd.mm.yyyy")};
+    const std::optional<QDate> to = context.args.date(QStringLiteral("--to"));
+    Cli::applyTipArgs(context.args, s);
+    context.args.finish();
+    const std::vector<DrawRecord> records = s.readDraws();
+    if (records.empty())
+        throw Cli::CommandError{QStringLiteral("the draw file holds no draw: ") + s.drawFile().path()};
+    int last = int(records.size()) - 1;
+    if (to)
+        if (const auto draw = DrawHistory::lookup(records, DrawDate::fromQDate(*to)))
+            last = draw->position;
+    const SheetHistory h = sheetHistory(records, s.sheet, *from, last, s.gameRules);
+    QJsonObject counts, expected;
+    for (const SheetHistory::ClassCount& c : h.classes) {
+        counts.insert(c.prizeClass.name(), c.count);
+        expected.insert(c.prizeClass.name(), c.expected);
+    }
+    QJsonArray best;
+    for (const SheetHistory::BestDraw& b : h.best)
+        best.append(QJsonObject{{QStringLiteral("date"), DrawDate::format(b.date)},
+                                {QStringLiteral("class"), b.bestClass.isEmpty() ? QJsonValue() : b.bestClass},
+                                {QStringLiteral("won"), b.won.dollars},
+                                {QStringLiteral("extraMatches"), b.extraMatches}});
+    Cli::printJson(QJsonObject{
+        {QStringLiteral("draws"), h.draws},
+        {QStringLiteral("first"), h.first.isValid() ? QJsonValue(DrawDate::format(h.first)) : QJsonValue()},
+        {QStringLiteral("last"), h.last.isValid() ? QJsonValue(DrawDate::format(h.last)) : QJsonValue()},
+        {QStringLiteral("classes"), counts},
+        {QStringLiteral("expected"), expected},
+        {QStringLiteral("won"), double(h.won.dollars)},
+        {QStringLiteral("freePlays"), h.won.freePlays},
+        {QStringLiteral("cost"), double(h.cost)},
+        {QStringLiteral("extraMatches"), h.extraMatches},
+        {QStringLiteral("best"), best}});
     return 0;
 }
 
 const Cli::RegisterCommand lookupCommand("lookup", "lookup [--date dd.mm.yyyy] [--step previous|next]...",
                                          runLookup);
-const Cli::RegisterCommand checkCommand("check", "check [--date dd.mm.yyyy] --tip n1,...,n7 [--tip ...]",
-                                        runCheck);
+const Cli::RegisterCommand
+    checkCommand("check", "check [--date dd.mm.yyyy] --tip n1,...,n7 [--tip ...] [--ticket DIGITS]",
+                 runCheck);
+const Cli::RegisterCommand oddsCommand("odds", "odds [--date dd.mm.yyyy]", runOdds);
+const Cli::RegisterCommand
+    historyCommand("history",
+                   "history --from dd.mm.yyyy [--to dd.mm.yyyy] (--tip n1,...,n7 ... | --tip-file F)",
+                   runHistory);
 
 } // namespace

@@ -19,6 +19,8 @@ struct Game
     // A play as sold: how many lines it holds and what it costs, in whole dollars.
     int linesPerPlay = 3;
     int pricePerPlay = 5;
+    // 7 in 2009; from 2019 a bonus hit with five or four numbers is a class of its own (9).
+    int prizeClasses = 7;
 
     // 7 of 49 with a bonus, drawn on Fridays.
     static Game classic() { return {}; }

@@ -11,8 +11,8 @@ constexpr unsigned Friday = 1u << Qt::Friday;
 
 const std::array<Era, 3> kEras{{
     {QDate(2009, 9, 25), Game{49, 7, true, Friday}},
-    {QDate(2019, 5, 14), Game{50, 7, true, Tuesday | Friday}},
-    {QDate(2026, 4, 14), Game{52, 7, true, Tuesday | Friday, 4, 6}},
+    {QDate(2019, 5, 14), Game{50, 7, true, Tuesday | Friday, 3, 5, 9}},
+    {QDate(2026, 4, 14), Game{52, 7, true, Tuesday | Friday, 4, 6, 9}},
 }};
 } // namespace
 

@@ -13,3 +13,4 @@ void attachAnalyses(LottoZahlen& window);   // src/gui/AnalysisView.cpp
 void attachSettings(LottoZahlen& window);   // src/app/SettingsBinding.cpp
 void attachMail(LottoZahlen& window);       // src/gui/MailView.cpp
 void attachExports(LottoZahlen& window);    // src/gui/ExportView.cpp
+void attachPrizes(LottoZahlen& window);     // src/gui/PrizesView.cpp

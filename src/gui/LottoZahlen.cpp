@@ -83,6 +83,7 @@ LottoZahlen::LottoZahlen(const Options& options, QWidget* parent)
     attachSettings(*this);
     attachMail(*this);
     attachExports(*this);
+    attachPrizes(*this);
 
     // The languages visit the window, then its dialogs in the order they were made.
     m_languages.addView(this);

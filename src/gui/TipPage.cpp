@@ -174,13 +174,24 @@ TipPage::TipPage(LottoZahlen& window, QWidget* parent)
     bar->addWidget(m_game);
     bar->addSpacing(6);
     bar->addWidget(m_ticket);
+    m_encore = new QLabel(this);
+    m_encore->setObjectName(QStringLiteral("LabelEncore"));
+    bar->addWidget(m_encore);
     centre->addLayout(bar);
 
     // The rows and, beside them, the buttons that act on the whole sheet.
     auto* middle = new QHBoxLayout;
     auto* rows = new QWidget(this);
     buildRows(rows);
-    middle->addWidget(rows);
+    auto* sheetColumn = new QVBoxLayout;
+    sheetColumn->addWidget(rows);
+    m_winnings = new QLabel(this);
+    m_winnings->setObjectName(QStringLiteral("LabelGewinne"));
+    m_winnings->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_winnings->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_winnings->setWordWrap(true);
+    sheetColumn->addWidget(m_winnings, 1);
+    middle->addLayout(sheetColumn);
     auto* side = new QVBoxLayout;
     side->setSpacing(4);
     auto* files = new QHBoxLayout;
@@ -205,6 +216,11 @@ TipPage::TipPage(LottoZahlen& window, QWidget* parent)
         this, "SpeedButton4", QStringLiteral("Tipps in DB suchen"),
         QStringLiteral("Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde")));
     side->addWidget(makeButton<QPushButton>(this, "Button6", QStringLiteral("Tippverteilung")));
+    side->addWidget(makeButton<QPushButton>(this, "ButtonQuoten", QStringLiteral("Gewinnquoten"),
+                                            QStringLiteral("Gewinnklassen und Quoten der nächsten Ziehung")));
+    side->addWidget(makeButton<QPushButton>(
+        this, "ButtonVerlauf", QStringLiteral("Was hätte dieser Schein gewonnen?"),
+        QStringLiteral("Die Reihen des Scheins gegen die Ziehungen ab einem Datum prüfen")));
     side->addStretch(1);
     side->addWidget(makeButton<QPushButton>(this, "OnlineTipp", QStringLiteral("Tipp &abgeben")));
     middle->addLayout(side, 1);
@@ -282,10 +298,16 @@ void TipPage::buildRows(QWidget* area)
         grid->addWidget(edit, row, 1 + TipSheet::Cells);
         grid->addWidget(hit, row, 2 + TipSheet::Cells);
         grid->addWidget(crossSum, row, 3 + TipSheet::Cells);
+        auto* prizeClass = new QLabel(area);
+        prizeClass->setObjectName(QStringLiteral("Klasse%1").arg(row + 1));
+        prizeClass->setMinimumWidth(48);
+        prizeClass->setContentsMargins(6, 0, 0, 0);
+        m_classLabels[row] = prizeClass;
+        grid->addWidget(prizeClass, row, 4 + TipSheet::Cells);
     }
     grid->setColumnMinimumWidth(0, 52);
     grid->setColumnMinimumWidth(1 + TipSheet::Cells, 24);
-    grid->setColumnStretch(4 + TipSheet::Cells, 1);
+    grid->setColumnStretch(5 + TipSheet::Cells, 1);
 }
 
 void TipPage::cellChanged(int row, int col)
@@ -340,7 +362,17 @@ void TipPage::showSession()
         m_hitLabels[row]->setText(sheet.hitText[row]);
         setTextColour(m_hitLabels[row], sheet.hitRed[row]);
         m_crossSumLabels[row]->setText(sheet.crossSumText[row]);
+        const auto& line = s.prizes.lines[std::size_t(row)];
+        const auto& prizeClass = line ? line->prizeClass : std::nullopt;
+        m_classLabels[row]->setText(prizeClass ? prizeClass->name() : QString());
+        m_classLabels[row]->setToolTip(prizeClass ? prizeClass->prizeText() : QString());
     }
+    const bool checked = s.sheetSettled && s.drawShown &&
+                         std::any_of(s.prizes.lines.begin(), s.prizes.lines.end(),
+                                     [](const auto& l) { return l.has_value(); });
+    m_winnings->setText(checked ? s.prizes.report().join(QLatin1Char('\n')) : QString());
+    m_encore->setText(s.sheetSettled && s.drawShown && Encore::isTicket(s.ticketNumber) ? s.encore.text()
+                                                                                        : QString());
     m_drawLine->setText(m_window.drawLine());
     // The wording around the values is the labels' caption, which a language may have replaced.
     const QString prefix = LanguageView::labelCaption(m_crossSum, QStringLiteral("QS: "));

@@ -52,6 +52,9 @@ private:
     std::array<ClickableLabel*, TipSheet::Rows> m_rowLabels{};
     std::array<QLabel*, TipSheet::Rows> m_hitLabels{};
     std::array<QLabel*, TipSheet::Rows> m_crossSumLabels{};
+    std::array<QLabel*, TipSheet::Rows> m_classLabels{}; // the prize class of the row, e.g. "5/7+B"
+    QLabel* m_winnings = nullptr;                        // what each play and the sheet won
+    QLabel* m_encore = nullptr;                          // the ENCORE prize of the ticket number
     QLabel* m_drawLine = nullptr;
     QLabel* m_crossSum = nullptr;
     QLabel* m_game = nullptr; // the game of the draw on the draw bar, e.g. "7 aus 50"

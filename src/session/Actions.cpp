@@ -8,6 +8,16 @@ namespace Actions {
 
 namespace {
 
+// The extra draws and ENCORE digits of the draw on display, for what the sheet won.
+void noteDraw(Session& s, const std::vector<DrawRecord>& records)
+{
+    const auto at = std::size_t(s.current.position);
+    const bool known =
+        s.drawShown && at < records.size() && records[at].isMainDraw() && records[at].datum == s.current.date;
+    s.extraDraws = known ? ExtraDraws::of(records, s.current.position) : std::vector<ExtraDraw>{};
+    s.drawnEncore = known ? DrawHistory::encoreDigits(records[at]) : QString();
+}
+
 void show(Session& s, const CurrentDraw& draw, DrawShownBy shownBy)
 {
     s.current = draw;
@@ -26,12 +36,14 @@ void lookupIn(Session& s, const std::vector<DrawRecord>& records)
     // Without ENCORE digits the ticket-number comparison stays off until the user steps.
     s.encoreDigits.clear();
     s.setSelectedDate(DrawDate::toQDate(s.current.date));
+    noteDraw(s, records);
     check(s);
 }
 
-void step(Session& s, const DrawHistory::Step& landed)
+void step(Session& s, const std::vector<DrawRecord>& records, const DrawHistory::Step& landed)
 {
     show(s, landed.draw, DrawShownBy::Step);
+    noteDraw(s, records);
     if (landed.draw.bonus > 0)
         s.encoreDigits = DrawHistory::encoreDigits(landed.record);
     check(s);
@@ -60,22 +72,29 @@ LookupOutcome lookup(Session& s, bool createMissing)
 void previousDraw(Session& s)
 {
     const std::vector<DrawRecord> records = s.readDraws();
-    step(s, DrawHistory::previous(records, s.current, DrawDate::fromQDate(s.selectedDate), s.gameRules,
-                                  s.mainDrawOnly));
+    step(s, records,
+         DrawHistory::previous(records, s.current, DrawDate::fromQDate(s.selectedDate), s.gameRules,
+                               s.mainDrawOnly));
 }
 
 void nextDraw(Session& s)
 {
     const std::vector<DrawRecord> records = s.readDraws();
-    step(s, DrawHistory::next(records, s.current.position, s.mainDrawOnly));
+    step(s, records, DrawHistory::next(records, s.current.position, s.mainDrawOnly));
 }
 
 int check(Session& s)
 {
     s.tally = {};
+    s.prizes = {};
+    s.encore = {};
     if (!s.sheetSettled)
         return 0;
     const CheckSummary summary = checkSheet(s.sheet, s.current);
+    if (s.drawShown) {
+        s.prizes = evaluate(s.sheet, s.current, s.gameOn(DrawDate::toQDate(s.current.date)), s.extraDraws);
+        s.encore = Encore::check(s.ticketNumber, s.drawnEncore);
+    }
     s.tally = summary.tally;
     s.soundDue = s.soundDue || summary.soundDue;
     // Without digits of the draw on display the label shows the plain number, never an old comparison.
@@ -151,8 +170,12 @@ TipSearch::Outcome search(Session& s, int threshold, const std::function<bool(co
             s.current = draw;
             s.shownBy = DrawShownBy::Search;
             s.drawShown = true;
-            // The ticket comparison and the tally follow the draw on display too.
+            // The ticket comparison and the tally follow the draw on display too; what the sheet won
+            // belongs to a complete check, which the search does not make.
             s.tally = {};
+            s.prizes = {};
+            s.encore = {};
+            noteDraw(s, records);
             s.encoreDigits =
                 draw.bonus > 0 ? DrawHistory::encoreDigits(records[std::size_t(draw.position)]) : QString();
             s.ticketComparison =

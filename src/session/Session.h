@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checking/CompleteCheck.h"
+#include "checking/SheetPrizes.h"
 #include "draws/DrawFile.h"
 #include "draws/DrawHistory.h"
 #include "draws/Game.h"
@@ -79,6 +80,11 @@ public:
     bool sheetSettled = false;
     HitTally tally{};
     bool soundDue = false; // a check reached three hits; the window plays it
+    // What the sheet won against the draw on display: read by the sheet's views and the printout.
+    std::vector<ExtraDraw> extraDraws; // of the draw on display
+    QString drawnEncore;               // its ENCORE digits; empty when not known
+    SheetPrizes prizes;
+    Encore::Result encore;
 
     // Generator
     GeneratorOptions options;

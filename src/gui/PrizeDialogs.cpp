@@ -1,0 +1,220 @@
+#include "gui/PrizeDialogs.h"
+
+#include "checking/SheetHistory.h"
+#include "draws/DrawDate.h"
+#include "session/Session.h"
+
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString oneIn(double x)
+{
+    if (x <= 0)
+        return QStringLiteral("–");
+    const QLocale german(QLocale::German);
+    return QStringLiteral("1 zu ") + (x >= 1000 ? german.toString(x, 'f', 0) : german.toString(x, 'f', 1));
+}
+
+QTableWidget* makeTable(QWidget* parent, const char* name, const QStringList& headers)
+{
+    auto* table = new QTableWidget(0, int(headers.size()), parent);
+    table->setObjectName(QLatin1String(name));
+    table->setHorizontalHeaderLabels(headers);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
+void addRow(QTableWidget* table, const QStringList& cells)
+{
+    const int row = table->rowCount();
+    table->insertRow(row);
+    for (int col = 0; col < cells.size(); ++col) {
+        auto* item = new QTableWidgetItem(cells[col]);
+        item->setTextAlignment(col == 0 ? Qt::AlignLeft | Qt::AlignVCenter
+                                        : Qt::AlignRight | Qt::AlignVCenter);
+        table->setItem(row, col, item);
+    }
+}
+
+void fitHeight(QTableWidget* table)
+{
+    int height = table->horizontalHeader()->height() + 2 * table->frameWidth();
+    for (int row = 0; row < table->rowCount(); ++row)
+        height += table->rowHeight(row);
+    table->setMinimumHeight(height);
+}
+
+} // namespace
+
+OddsDialog::OddsDialog(const Game& game, const QDate& drawDay, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("OddsDialog"));
+    setWindowTitle(QStringLiteral("Gewinnquoten"));
+    auto* layout = new QVBoxLayout(this);
+    auto* heading = new QLabel(QStringLiteral("Ziehung am %1: %2 aus %3, ein Spiel = %4 Reihen für %5")
+                                   .arg(DrawDate::format(drawDay))
+                                   .arg(game.numbersPerDraw)
+                                   .arg(game.highestNumber)
+                                   .arg(game.linesPerPlay)
+                                   .arg(Prizes::dollars(game.pricePerPlay)),
+                               this);
+    layout->addWidget(heading);
+    auto* table = makeTable(this, "OddsTable",
+                            {QStringLiteral("Klasse"), QStringLiteral("Gewinn"), QStringLiteral("je Reihe"),
+                             QStringLiteral("je Spiel")});
+    for (const Prizes::PrizeClass& c : Prizes::classes(game)) {
+        const Prizes::Odds odds = Prizes::odds(game, c);
+        addRow(table, {c.name(), c.prizeText(), oneIn(odds.perLine), oneIn(odds.perPlay)});
+    }
+    const Prizes::Odds any = Prizes::anyPrize(game);
+    addRow(table, {QStringLiteral("irgendein Gewinn"), QString(), oneIn(any.perLine), oneIn(any.perPlay)});
+    fitHeight(table);
+    layout->addWidget(table);
+    const int fullSheet = (TipSheet::Rows + game.linesPerPlay - 1) / std::max(1, game.linesPerPlay);
+    auto* note =
+        new QLabel(QStringLiteral("Ein Spiel kostet %1 je Ziehung, ein voller Schein (%2 Spiele) %3. Jede "
+                                  "Reihe hat dieselben Chancen: keine Auswahl von Zahlen ändert diese "
+                                  "Quoten.")
+                       .arg(Prizes::dollars(game.pricePerPlay))
+                       .arg(fullSheet)
+                       .arg(Prizes::dollars(fullSheet * game.pricePerPlay)),
+                   this);
+    note->setObjectName(QStringLiteral("OddsNote"));
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    resize(520, sizeHint().height());
+}
+
+HistoryDialog::HistoryDialog(Session& session, QWidget* parent)
+    : QDialog(parent)
+    , m_session(session)
+{
+    setObjectName(QStringLiteral("HistoryDialog"));
+    setWindowTitle(QStringLiteral("Was hätte dieser Schein gewonnen?"));
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Ziehungen ab"), this));
+    m_from = new QDateEdit(this);
+    m_from->setObjectName(QStringLiteral("HistoryFrom"));
+    m_from->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    m_from->setCalendarPopup(true);
+    const QDate shown = session.drawShown ? DrawDate::toQDate(session.current.date) : session.today;
+    m_from->setDate(shown.addYears(-1));
+    top->addWidget(m_from);
+    top->addWidget(
+        new QLabel(QStringLiteral("bis zur angezeigten Ziehung (%1)").arg(DrawDate::format(shown)), this));
+    top->addStretch(1);
+    layout->addLayout(top);
+
+    auto* controls = new QHBoxLayout;
+    m_run = new QPushButton(QStringLiteral("Berechnen"), this);
+    m_run->setObjectName(QStringLiteral("HistoryRun"));
+    m_stop = new QPushButton(QStringLiteral("Stopp"), this);
+    m_stop->setObjectName(QStringLiteral("HistoryStop"));
+    m_stop->setEnabled(false);
+    m_progress = new QProgressBar(this);
+    m_progress->setRange(0, 100);
+    m_progress->setValue(0);
+    controls->addWidget(m_run);
+    controls->addWidget(m_stop);
+    controls->addWidget(m_progress, 1);
+    layout->addLayout(controls);
+    connect(m_run, &QPushButton::clicked, this, &HistoryDialog::run);
+    connect(m_stop, &QPushButton::clicked, this, [this] { m_stopRequested = true; });
+
+    m_table = makeTable(this, "HistoryTable",
+                        {QStringLiteral("Klasse"), QStringLiteral("Gewinn"), QStringLiteral("Anzahl"),
+                         QStringLiteral("erwartet")});
+    layout->addWidget(m_table, 1);
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("HistorySummary"));
+    m_summary->setWordWrap(true);
+    layout->addWidget(m_summary);
+    m_best = new QLabel(this);
+    m_best->setObjectName(QStringLiteral("HistoryBest"));
+    m_best->setWordWrap(true);
+    layout->addWidget(m_best);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &HistoryDialog::reject);
+    layout->addWidget(buttons);
+    resize(560, 560);
+}
+
+void HistoryDialog::run()
+{
+    if (m_running)
+        return;
+    const std::vector<DrawRecord> records = m_session.readDraws();
+    const int last = m_session.drawShown ? m_session.current.position : int(records.size()) - 1;
+    m_running = true;
+    m_stopRequested = false;
+    m_run->setEnabled(false);
+    m_stop->setEnabled(true);
+    RunControl control;
+    control.stopRequested = [this] {
+        QCoreApplication::processEvents();
+        return m_stopRequested;
+    };
+    control.progress = [this](double done, const QString&) { m_progress->setValue(int(done * 100)); };
+    const SheetHistory h =
+        sheetHistory(records, m_session.sheet, m_from->date(), last, m_session.gameRules, control);
+    m_running = false;
+    m_run->setEnabled(true);
+    m_stop->setEnabled(false);
+
+    m_table->setRowCount(0);
+    const QLocale german(QLocale::German);
+    for (const SheetHistory::ClassCount& c : h.classes)
+        addRow(m_table, {c.prizeClass.name(), c.prizeClass.prizeText(), QString::number(c.count),
+                         german.toString(c.expected, 'f', c.expected < 10 ? 2 : 1)});
+    if (h.draws == 0) {
+        m_summary->setText(QStringLiteral("Keine Ziehung mit einer vollständigen Reihe im Zeitraum."));
+        m_best->clear();
+        return;
+    }
+    m_summary->setText(
+        QStringLiteral("%1 Ziehungen vom %2 bis %3%4: Einsatz %5, feste Gewinne %6, %7 Freispiel(e), "
+                       "%8 Treffer in MAXMILLIONS/MAXPLUS.")
+            .arg(h.draws)
+            .arg(DrawDate::format(h.first), DrawDate::format(h.last),
+                 h.stopped ? QStringLiteral(" (angehalten)") : QString())
+            .arg(Prizes::dollars(h.cost), Prizes::dollars(h.won.dollars))
+            .arg(h.won.freePlays)
+            .arg(h.extraMatches));
+    QStringList best;
+    for (const SheetHistory::BestDraw& b : h.best) {
+        QString line = DrawDate::format(b.date) + QStringLiteral(": ") + b.won.text();
+        if (b.extraMatches > 0)
+            line += QStringLiteral(", %1× 7 Richtige in einer Zusatzziehung").arg(b.extraMatches);
+        best << line;
+    }
+    m_best->setText(best.isEmpty() ? QString()
+                                   : QStringLiteral("Beste Ziehungen:\n") + best.join(QLatin1Char('\n')));
+}
+
+void HistoryDialog::reject()
+{
+    // Closing while a run handles events ends the run first; the dialog closes once it returned.
+    m_stopRequested = true;
+    if (!m_running)
+        QDialog::reject();
+}

@@ -60,12 +60,23 @@ double allLines(const Game& game)
     return choose(game.highestNumber, game.numbersPerDraw);
 }
 
-Odds oddsOf(const Game& game, double p)
+Odds oddsOf(const Game& game, double winningLines)
 {
-    if (p <= 0)
+    if (winningLines <= 0)
         return {};
-    const double perLine = 1.0 / p;
+    const double perLine = allLines(game) / winningLines;
     return {perLine, perLine / std::max(1, game.linesPerPlay)};
+}
+
+// The lines of the game that fall into the class.
+double classLines(const Game& game, const PrizeClass& prizeClass)
+{
+    double lines = 0;
+    for (int k = 0; k <= game.numbersPerDraw; ++k)
+        for (bool bonus : {false, true})
+            if (classOf(game, k, bonus) == prizeClass)
+                lines += lineCount(game, k, bonus);
+    return lines;
 }
 
 } // namespace
@@ -117,25 +128,20 @@ std::optional<PrizeClass> classOf(const Game& game, int hits, bool bonus)
 
 double probability(const Game& game, const PrizeClass& prizeClass)
 {
-    double lines = 0;
-    for (int k = 0; k <= game.numbersPerDraw; ++k)
-        for (bool bonus : {false, true})
-            if (classOf(game, k, bonus) == prizeClass)
-                lines += lineCount(game, k, bonus);
-    return lines / allLines(game);
+    return classLines(game, prizeClass) / allLines(game);
 }
 
 Odds odds(const Game& game, const PrizeClass& prizeClass)
 {
-    return oddsOf(game, probability(game, prizeClass));
+    return oddsOf(game, classLines(game, prizeClass));
 }
 
 Odds anyPrize(const Game& game)
 {
-    double p = 0;
+    double lines = 0;
     for (const PrizeClass& c : classes(game))
-        p += probability(game, c);
-    return oddsOf(game, p);
+        lines += classLines(game, c);
+    return oddsOf(game, lines);
 }
 
 QString dollars(long long amount)

@@ -248,4 +248,11 @@ QString Result::text() const
         .arg(*prize > 0 ? Prizes::dollars(*prize) : QStringLiteral("kein Gewinn"));
 }
 
+QString Result::shortText() const
+{
+    if (!prize)
+        return text();
+    return QStringLiteral("ENCORE ") + (*prize > 0 ? Prizes::dollars(*prize) : QStringLiteral("kein Gewinn"));
+}
+
 } // namespace Encore

@@ -102,6 +102,8 @@ struct Result
 
     // "ENCORE 1234567: 2 links, 1 rechts – $7", "ENCORE unbekannt"
     QString text() const;
+    // "ENCORE $7", "ENCORE kein Gewinn", "ENCORE unbekannt"
+    QString shortText() const;
 };
 // Seven digits, the form a ticket number must have for ENCORE.
 bool isTicket(const QString& digits);

@@ -154,7 +154,8 @@ int runCheck(Cli::Context& context)
                     {QStringLiteral("plays"), plays},
                     {QStringLiteral("singleRows"), rowNumbers(prizes.singleRows)},
                     {QStringLiteral("cost"), prizes.cost},
-                    {QStringLiteral("extra"), extra}};
+                    {QStringLiteral("extra"), extra},
+                    {QStringLiteral("extraDraws"), prizes.extraDraws}};
     if (ticket) {
         const Encore::Result encore = Encore::check(*ticket, s.drawnEncore);
         out.insert(

@@ -144,7 +144,7 @@ HistoryDialog::HistoryDialog(Session& session, QWidget* parent)
     m_table = makeTable(this, "HistoryTable",
                         {QStringLiteral("Klasse"), QStringLiteral("Gewinn"), QStringLiteral("Anzahl"),
                          QStringLiteral("erwartet")});
-    layout->addWidget(m_table, 1);
+    layout->addWidget(m_table);
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("HistorySummary"));
     m_summary->setWordWrap(true);
@@ -153,10 +153,11 @@ HistoryDialog::HistoryDialog(Session& session, QWidget* parent)
     m_best->setObjectName(QStringLiteral("HistoryBest"));
     m_best->setWordWrap(true);
     layout->addWidget(m_best);
+    layout->addStretch(1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &HistoryDialog::reject);
     layout->addWidget(buttons);
-    resize(560, 560);
+    resize(560, 620);
 }
 
 void HistoryDialog::run()
@@ -185,7 +186,9 @@ void HistoryDialog::run()
     const QLocale german(QLocale::German);
     for (const SheetHistory::ClassCount& c : h.classes)
         addRow(m_table, {c.prizeClass.name(), c.prizeClass.prizeText(), QString::number(c.count),
-                         german.toString(c.expected, 'f', c.expected < 10 ? 2 : 1)});
+                         c.expected >= 0.01 ? german.toString(c.expected, 'f', c.expected < 10 ? 2 : 1)
+                                            : german.toString(c.expected, 'g', 2)});
+    fitHeight(m_table);
     if (h.draws == 0) {
         m_summary->setText(QStringLiteral("Keine Ziehung mit einer vollständigen Reihe im Zeitraum."));
         m_best->clear();

@@ -300,7 +300,7 @@ void TipPage::buildRows(QWidget* area)
         grid->addWidget(crossSum, row, 3 + TipSheet::Cells);
         auto* prizeClass = new QLabel(area);
         prizeClass->setObjectName(QStringLiteral("Klasse%1").arg(row + 1));
-        prizeClass->setMinimumWidth(48);
+        prizeClass->setMinimumWidth(64);
         prizeClass->setContentsMargins(6, 0, 0, 0);
         m_classLabels[row] = prizeClass;
         grid->addWidget(prizeClass, row, 4 + TipSheet::Cells);
@@ -371,8 +371,9 @@ void TipPage::showSession()
                          std::any_of(s.prizes.lines.begin(), s.prizes.lines.end(),
                                      [](const auto& l) { return l.has_value(); });
     m_winnings->setText(checked ? s.prizes.report().join(QLatin1Char('\n')) : QString());
-    m_encore->setText(s.sheetSettled && s.drawShown && Encore::isTicket(s.ticketNumber) ? s.encore.text()
-                                                                                        : QString());
+    const bool encore = s.sheetSettled && s.drawShown && Encore::isTicket(s.ticketNumber);
+    m_encore->setText(encore ? s.encore.shortText() : QString());
+    m_encore->setToolTip(encore ? s.encore.text() : QString());
     m_drawLine->setText(m_window.drawLine());
     // The wording around the values is the labels' caption, which a language may have replaced.
     const QString prefix = LanguageView::labelCaption(m_crossSum, QStringLiteral("QS: "));

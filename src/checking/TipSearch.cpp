@@ -1,8 +1,10 @@
 #include "checking/TipSearch.h"
 
 #include "checking/CompleteCheck.h"
+#include "checking/Prizes.h"
 #include "draws/DrawDate.h"
 
+#include <algorithm>
 #include <array>
 
 namespace TipSearch {
@@ -27,6 +29,35 @@ std::optional<int> parseThreshold(const QString& text)
 QString notANumberMessage(const QString& text)
 {
     return QStringLiteral("'%1' ist kein gültiger ganzzahliger Wert").arg(text);
+}
+
+QStringList findCells(const Stop& stop, const Game& game)
+{
+    const auto prizeClass = Prizes::classOf(game, stop.hits, stop.bonus);
+    return {DrawDate::format(stop.date), QString::number(stop.row),
+            QString::number(stop.hits) + (stop.bonus ? QStringLiteral(" + B") : QString()),
+            prizeClass ? prizeClass->name() : QString()};
+}
+
+QString findsSummary(const std::vector<Stop>& finds, int threshold, End end)
+{
+    QString text = finds.empty()
+                       ? QStringLiteral("Keine Reihe mit mindestens %1 Richtigen").arg(threshold)
+                       : QStringLiteral("%1 %2 mit mindestens %3 Richtigen")
+                             .arg(finds.size())
+                             .arg(finds.size() == 1 ? QStringLiteral("Fund") : QStringLiteral("Funde"))
+                             .arg(threshold);
+    const auto best = std::max_element(finds.begin(), finds.end(), [](const Stop& a, const Stop& b) {
+        return std::pair(a.hits, a.bonus) < std::pair(b.hits, b.bonus);
+    });
+    if (best != finds.end())
+        text += QStringLiteral(", bester: %1%2 am %3 (Tipp %4)")
+                    .arg(best->hits)
+                    .arg(best->bonus ? QStringLiteral(" + B") : QString(), DrawDate::format(best->date))
+                    .arg(best->row);
+    if (end == End::Cancelled)
+        text += QStringLiteral(" – Suche abgebrochen");
+    return text;
 }
 
 QString stopCaption(const MessageTable& messages)

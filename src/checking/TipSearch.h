@@ -45,6 +45,12 @@ QString thresholdPrompt(const MessageTable& messages);
 std::optional<int> parseThreshold(const QString& text);
 QString notANumberMessage(const QString& text);
 
+// One find as the result list shows it: date, row, hits ("5 + B") and class ("5/7+B"; empty: no prize).
+QStringList findCells(const Stop& stop, const Game& game);
+// "3 Funde mit mindestens 4 Richtigen, bester: 5 + B am 12.03.2021 (Tipp 2)"; says when the search was
+// cancelled.
+QString findsSummary(const std::vector<Stop>& finds, int threshold, End end);
+
 QString stopCaption(const MessageTable& messages);
 QString stopQuestion(const MessageTable& messages, const Stop& stop);
 

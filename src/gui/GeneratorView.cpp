@@ -1,6 +1,8 @@
 #include "generator/LuckyNumber.h"
 #include "gui/Attach.h"
 #include "gui/LottoZahlen.h"
+#include "gui/PrizeDialogs.h"
+#include "gui/TipPage.h"
 #include "gui/Zahlenwahl.h"
 #include "session/Actions.h"
 
@@ -168,14 +170,26 @@ void attachGenerator(LottoZahlen& window)
                 {
                     ~Cursor() { QApplication::restoreOverrideCursor(); }
                 } cursor;
-                Actions::search(s, *threshold, [&window, &s](const TipSearch::Stop& stop) {
-                    window.refresh(); // the draw and the hits the question is about
-                    QApplication::setOverrideCursor(Qt::ArrowCursor);
-                    const bool goOn = window.prompts().yesNo(TipSearch::stopQuestion(s.messages, stop),
-                                                             TipSearch::stopCaption(s.messages));
-                    QApplication::restoreOverrideCursor();
-                    return goOn;
-                });
+                // The finds go into a list; the question at each find only when asked for.
+                std::vector<TipSearch::Stop> finds;
+                const bool ask = window.tipPage().askAtEveryFind();
+                const TipSearch::Outcome outcome =
+                    Actions::search(s, *threshold, [&window, &s, &finds, ask](const TipSearch::Stop& stop) {
+                        finds.push_back(stop);
+                        if (!ask)
+                            return true;
+                        window.refresh(); // the draw and the hits the question is about
+                        QApplication::setOverrideCursor(Qt::ArrowCursor);
+                        const bool goOn = window.prompts().yesNo(TipSearch::stopQuestion(s.messages, stop),
+                                                                 TipSearch::stopCaption(s.messages));
+                        QApplication::restoreOverrideCursor();
+                        return goOn;
+                    });
+                window.refresh();
+                QApplication::setOverrideCursor(Qt::ArrowCursor);
+                FindsDialog dialog(s, finds, *threshold, outcome.end, &window);
+                dialog.exec();
+                QApplication::restoreOverrideCursor();
             });
         });
 }

@@ -221,3 +221,26 @@ void HistoryDialog::reject()
     if (!m_running)
         QDialog::reject();
 }
+
+FindsDialog::FindsDialog(const Session& session, const std::vector<TipSearch::Stop>& finds, int threshold,
+                         TipSearch::End end, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FindsDialog"));
+    setWindowTitle(QStringLiteral("Tipps in DB suchen"));
+    auto* layout = new QVBoxLayout(this);
+    auto* table = makeTable(this, "FindsTable",
+                            {QStringLiteral("Datum"), QStringLiteral("Tipp"), QStringLiteral("Richtige"),
+                             QStringLiteral("Klasse")});
+    for (const TipSearch::Stop& stop : finds)
+        addRow(table, TipSearch::findCells(stop, session.gameOn(stop.date)));
+    layout->addWidget(table, 1);
+    auto* summary = new QLabel(TipSearch::findsSummary(finds, threshold, end), this);
+    summary->setObjectName(QStringLiteral("FindsSummary"));
+    summary->setWordWrap(true);
+    layout->addWidget(summary);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    resize(420, 420);
+}

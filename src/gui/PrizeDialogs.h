@@ -1,8 +1,10 @@
 #pragma once
 
+#include "checking/TipSearch.h"
 #include "draws/Game.h"
 
 #include <QDialog>
+#include <vector>
 
 class QDateEdit;
 class QLabel;
@@ -43,4 +45,13 @@ private:
     QLabel* m_best = nullptr;
     bool m_running = false;
     bool m_stopRequested = false;
+};
+
+// The finds of "Tipps in DB suchen" as a list: date, row, hits and class, and a summary line.
+class FindsDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    FindsDialog(const Session& session, const std::vector<TipSearch::Stop>& finds, int threshold,
+                TipSearch::End end, QWidget* parent = nullptr);
 };

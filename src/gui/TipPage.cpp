@@ -6,6 +6,7 @@
 #include "session/Actions.h"
 #include "tips/TipSheetOps.h"
 
+#include <QCheckBox>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -215,6 +216,11 @@ TipPage::TipPage(LottoZahlen& window, QWidget* parent)
     side->addWidget(makeButton<QPushButton>(
         this, "SpeedButton4", QStringLiteral("Tipps in DB suchen"),
         QStringLiteral("Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde")));
+    m_askAtEveryFind = new QCheckBox(QStringLiteral("bei jedem Fund fragen"), this);
+    m_askAtEveryFind->setObjectName(QStringLiteral("CheckBoxFundFragen"));
+    m_askAtEveryFind->setToolTip(
+        QStringLiteral("Die Suche hält bei jedem Fund an und fragt, ob sie weitergeht"));
+    side->addWidget(m_askAtEveryFind);
     side->addWidget(makeButton<QPushButton>(this, "Button6", QStringLiteral("Tippverteilung")));
     side->addWidget(makeButton<QPushButton>(this, "ButtonQuoten", QStringLiteral("Gewinnquoten"),
                                             QStringLiteral("Gewinnklassen und Quoten der nächsten Ziehung")));
@@ -405,6 +411,11 @@ void TipPage::paintCells(int row)
         cell->setPalette(palette);
         cell->setToolTip(repeated[col] ? QString::fromUtf8(RepeatHint) : QString());
     }
+}
+
+bool TipPage::askAtEveryFind() const
+{
+    return m_askAtEveryFind->isChecked();
 }
 
 void TipPage::showTicket(const QString& caption, bool red)

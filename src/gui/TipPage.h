@@ -7,6 +7,7 @@
 #include <array>
 
 class LottoZahlen;
+class QCheckBox;
 class QLineEdit;
 class QSpinBox;
 class QToolButton;
@@ -37,6 +38,8 @@ public:
     // The ticket-number label: set by start-up and the ticket action, then by each comparison with a
     // draw's ENCORE digits.
     void showTicket(const QString& caption, bool red = false);
+    // "bei jedem Fund fragen": the tip search asks "Weiter?" at each find instead of only listing them.
+    bool askAtEveryFind() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,5 +62,6 @@ private:
     QLabel* m_crossSum = nullptr;
     QLabel* m_game = nullptr; // the game of the draw on the draw bar, e.g. "7 aus 50"
     ClickableLabel* m_ticket = nullptr;
+    QCheckBox* m_askAtEveryFind = nullptr;
     QSpinBox* m_tipCount = nullptr;
 };

@@ -4,10 +4,13 @@
 #include "gui/TipPage.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -150,6 +153,49 @@ private slots:
         QVERIFY(
             dialog.findChild<QLabel*>(QStringLiteral("OddsNote"))->text().contains(QStringLiteral("$18")));
         shoot(&dialog, "odds");
+    }
+
+    // The tip search lists its finds; with "bei jedem Fund fragen" it asks at each one, and "no" ends it.
+    void searchListsFinds_data()
+    {
+        QTest::addColumn<bool>("ask");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("summary");
+        QTest::addRow("list") << false << QStringList{"4"} << QStringList{"1", "2", "9"}
+                              << "3 Funde mit mindestens 4 Richtigen, bester: 6 + B am 08.05.2026 (Tipp 1)";
+        QTest::addRow("asked, then stopped")
+            << true << QStringList{"4", "no"} << QStringList{"1"}
+            << "1 Fund mit mindestens 4 Richtigen, bester: 6 + B am 08.05.2026 (Tipp 1) – Suche abgebrochen";
+    }
+    void searchListsFinds()
+    {
+        QFETCH(bool, ask);
+        QFETCH(QStringList, answers);
+        m_window->control<QCheckBox>(QStringLiteral("CheckBoxFundFragen"))->setChecked(ask);
+        auto& prompts = m_window->prompts();
+        prompts.nextAnswers.assign(answers.begin(), answers.end());
+        QStringList rows, classes;
+        QString summary;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog && dialog->objectName() == QLatin1String("FindsDialog"));
+            const auto* table = dialog->findChild<QTableWidget*>(QStringLiteral("FindsTable"));
+            rows = column(table, 1);
+            classes = column(table, 3);
+            summary = dialog->findChild<QLabel*>(QStringLiteral("FindsSummary"))->text();
+            if (!ask)
+                shoot(dialog, "finds");
+            dialog->reject();
+        });
+        m_window->control<QAbstractButton>(QStringLiteral("SpeedButton4"))->click();
+        QTEST(rows, "rows");
+        QCOMPARE(classes.value(0), QStringLiteral("6/7+B"));
+        QTEST(summary, "summary");
+        QVERIFY(prompts.nextAnswers.empty());
+        m_window->control<QCheckBox>(QStringLiteral("CheckBoxFundFragen"))->setChecked(false);
+        session().selectedDate = QDate(2026, 5, 8);
+        m_window->lookupAction();
     }
 
     void historyDialog()

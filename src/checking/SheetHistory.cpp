@@ -87,7 +87,7 @@ SheetHistory sheetHistory(const std::vector<DrawRecord>& records, const TipSheet
 
     for (std::size_t i = 0; i < end; ++i) {
         const DrawRecord& r = records[i];
-        if (!r.isMainDraw() || r.datum < fromDay)
+        if (r.datum < fromDay || !ExtraDraws::isMainDraw(records, i))
             continue;
         if (i % StepsPerReport == 0) {
             if (run.stopped()) {

@@ -43,10 +43,16 @@ QDate firstMaxPlusDay()
     return QDate(2026, 4, 14);
 }
 
+bool isMainDraw(const std::vector<DrawRecord>& records, std::size_t position)
+{
+    return position < records.size() && (records[position].isMainDraw() || position == 0 ||
+                                         records[position - 1].datum != records[position].datum);
+}
+
 std::vector<ExtraDraw> of(const std::vector<DrawRecord>& records, int position)
 {
     std::vector<ExtraDraw> result;
-    if (position < 0 || std::size_t(position) >= records.size())
+    if (position < 0 || !isMainDraw(records, std::size_t(position)))
         return result;
     const DrawRecord& main = records[std::size_t(position)];
     const QString series = DrawDate::toQDate(main.datum) >= firstMaxPlusDay()

@@ -27,7 +27,11 @@ struct ExtraDraw
 namespace ExtraDraws {
 // MAXPLUS draws come with the seven-of-52 game; both series are then stored without telling them apart.
 QDate firstMaxPlusDay();
-// The records without bonus right after the main draw at `position` that share its date.
+// Whether the record at `position` is the main draw of its date: the first record of that date (a main
+// draw whose bonus was never known is stored without one too).
+bool isMainDraw(const std::vector<DrawRecord>& records, std::size_t position);
+// The records without bonus right after the main draw at `position` that share its date; nothing when
+// the record there is not a main draw.
 std::vector<ExtraDraw> of(const std::vector<DrawRecord>& records, int position);
 } // namespace ExtraDraws
 

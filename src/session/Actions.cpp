@@ -12,10 +12,10 @@ namespace {
 void noteDraw(Session& s, const std::vector<DrawRecord>& records)
 {
     const auto at = std::size_t(s.current.position);
-    const bool known =
-        s.drawShown && at < records.size() && records[at].isMainDraw() && records[at].datum == s.current.date;
-    s.extraDraws = known ? ExtraDraws::of(records, s.current.position) : std::vector<ExtraDraw>{};
-    s.drawnEncore = known ? DrawHistory::encoreDigits(records[at]) : QString();
+    s.mainDrawShown =
+        s.drawShown && ExtraDraws::isMainDraw(records, at) && records[at].datum == s.current.date;
+    s.extraDraws = s.mainDrawShown ? ExtraDraws::of(records, s.current.position) : std::vector<ExtraDraw>{};
+    s.drawnEncore = s.mainDrawShown ? DrawHistory::encoreDigits(records[at]) : QString();
 }
 
 void show(Session& s, const CurrentDraw& draw, DrawShownBy shownBy)
@@ -91,7 +91,8 @@ int check(Session& s)
     if (!s.sheetSettled)
         return 0;
     const CheckSummary summary = checkSheet(s.sheet, s.current);
-    if (s.drawShown) {
+    // An extra draw on display has no prize classes of its own.
+    if (s.drawShown && s.mainDrawShown) {
         s.prizes = evaluate(s.sheet, s.current, s.gameOn(DrawDate::toQDate(s.current.date)), s.extraDraws);
         s.encore = Encore::check(s.ticketNumber, s.drawnEncore);
     }

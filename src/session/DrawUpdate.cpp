@@ -124,6 +124,7 @@ DrawUpdate::Outcome DrawUpdate::run()
                 s.current = CurrentDraw::of(last, int(count) - 1);
                 s.shownBy = DrawShownBy::Update;
                 s.drawShown = true;
+                s.mainDrawShown = last.isMainDraw();
                 s.extraDraws.clear();
                 s.drawnEncore.clear();
                 if (m_hooks.received)

@@ -81,6 +81,7 @@ public:
     HitTally tally{};
     bool soundDue = false; // a check reached three hits; the window plays it
     // What the sheet won against the draw on display: read by the sheet's views and the printout.
+    bool mainDrawShown = false;        // the draw on display is the main draw of its date
     std::vector<ExtraDraw> extraDraws; // of the draw on display
     QString drawnEncore;               // its ENCORE digits; empty when not known
     SheetPrizes prizes;

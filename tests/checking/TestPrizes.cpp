@@ -1,3 +1,4 @@
+#include "../TestDraws.h"
 #include "checking/SheetHistory.h"
 #include "checking/SheetPrizes.h"
 #include "draws/DrawDate.h"
@@ -12,16 +13,6 @@ namespace {
 Game era(int year, int month, int day)
 {
     return GameEras::on(QDate(year, month, day), GameRules::AsPlayed);
-}
-
-DrawRecord record(const QDate& date, const Row& numbers, int bonus)
-{
-    DrawRecord r;
-    r.datum = DrawDate::fromQDate(date);
-    for (std::size_t k = 0; k < numbers.size(); ++k)
-        r.zahlen[k] = std::uint8_t(numbers[k]);
-    r.bonus = std::uint8_t(bonus);
-    return r;
 }
 
 // A line with `hits` of 1..7 and, with `bonus`, the bonus 8 among its other numbers.
@@ -197,11 +188,11 @@ private slots:
         const QDate date(2024, 3, 1);
         const Row million{3, 9, 14, 22, 30, 41, 48};
         const std::vector<DrawRecord> records{
-            record(date, Drawn, Bonus),
-            record(date, {2, 9, 14, 22, 30, 41, 48}, 0),
-            record(date, million, 0),
-            record(date.addDays(4), {5, 6, 7, 8, 9, 10, 11}, 12),
-            record(date.addDays(4), lineWith(0, false), 0),
+            drawRecord(date, Drawn, Bonus),
+            drawRecord(date, {2, 9, 14, 22, 30, 41, 48}, 0),
+            drawRecord(date, million, 0),
+            drawRecord(date.addDays(4), {5, 6, 7, 8, 9, 10, 11}, 0), // a main draw stored without its bonus
+            drawRecord(date.addDays(4), lineWith(0, false), 0),
         };
         const auto extras = ExtraDraws::of(records, 0);
         QCOMPARE(extras.size(), std::size_t(2));
@@ -261,11 +252,11 @@ private slots:
     {
         const Row extra{10, 11, 12, 13, 14, 15, 16};
         const std::vector<DrawRecord> records{
-            record(QDate(2019, 5, 3), Drawn, Bonus),                  // before `from`
-            record(QDate(2019, 5, 10), {1, 2, 3, 4, 5, 30, 31}, 6),   // era 1: row 1 has 5 + B -> 5/7
-            record(QDate(2019, 5, 14), {1, 2, 3, 30, 31, 32, 33}, 5), // era 2: row 1 has 3 + B -> $20
-            record(QDate(2019, 5, 14), extra, 0),
-            record(QDate(2019, 5, 17), {1, 2, 3, 4, 30, 31, 32}, 40), // after the last position
+            drawRecord(QDate(2019, 5, 3), Drawn, Bonus),                  // before `from`
+            drawRecord(QDate(2019, 5, 10), {1, 2, 3, 4, 5, 30, 31}, 6),   // era 1: row 1 has 5 + B -> 5/7
+            drawRecord(QDate(2019, 5, 14), {1, 2, 3, 30, 31, 32, 33}, 5), // era 2: row 1 has 3 + B -> $20
+            drawRecord(QDate(2019, 5, 14), extra, 0),
+            drawRecord(QDate(2019, 5, 17), {1, 2, 3, 4, 30, 31, 32}, 40), // after the last position
         };
         TipSheet sheet;
         sheet.cells[0] = {1, 2, 3, 4, 5, 6, 7};
@@ -297,7 +288,7 @@ private slots:
     {
         std::vector<DrawRecord> records;
         for (int i = 0; i < 200; ++i)
-            records.push_back(record(QDate(2020, 1, 3).addDays(7 * i), Drawn, Bonus));
+            records.push_back(drawRecord(QDate(2020, 1, 3).addDays(7 * i), Drawn, Bonus));
         TipSheet sheet;
         sheet.cells[0] = Drawn;
         int polls = 0;

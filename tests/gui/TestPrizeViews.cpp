@@ -1,3 +1,4 @@
+#include "../TestDraws.h"
 #include "draws/DrawDate.h"
 #include "gui/LottoZahlen.h"
 #include "gui/PrizeDialogs.h"
@@ -13,16 +14,6 @@
 #include <QTimer>
 
 namespace {
-
-DrawRecord record(const QDate& date, std::array<int, 7> numbers, int bonus)
-{
-    DrawRecord r;
-    r.datum = DrawDate::fromQDate(date);
-    for (int k = 0; k < 7; ++k)
-        r.zahlen[k] = std::uint8_t(numbers[k]);
-    r.bonus = std::uint8_t(bonus);
-    return r;
-}
 
 DrawRecord withEncore(DrawRecord r)
 {
@@ -70,10 +61,10 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         const QDate day(2026, 5, 8);
         DrawFile(m_home.filePath(QStringLiteral("ZahlenMax.dat")))
-            .replaceAll({record({2026, 4, 14}, {10, 11, 12, 13, 14, 15, 16}, 17),
-                         withEncore(record(day, {1, 2, 3, 40, 41, 42, 43}, 7)),
-                         record(day, {5, 6, 7, 8, 9, 10, 11}, 0),
-                         record(day, {3, 9, 14, 22, 30, 41, 48}, 0)});
+            .replaceAll({drawRecord({2026, 4, 14}, {10, 11, 12, 13, 14, 15, 16}, 17),
+                         withEncore(drawRecord(day, {1, 2, 3, 40, 41, 42, 43}, 7)),
+                         drawRecord(day, {5, 6, 7, 8, 9, 10, 11}, 0),
+                         drawRecord(day, {3, 9, 14, 22, 30, 41, 48}, 0)});
         m_window =
             std::make_unique<LottoZahlen>(LottoZahlen::Options{m_home.path() + QLatin1Char('/'), false});
         Session& s = session();

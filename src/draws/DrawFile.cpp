@@ -104,7 +104,8 @@ public:
                 throw error(QStringLiteral("Die Ziehungsdatei kann nicht gesperrt werden"), m_path,
                             m_lock.error() == QLockFile::PermissionError
                                 ? QStringLiteral("keine Schreibberechtigung")
-                                : QStringLiteral("unbekannter Fehler"));
+                                : QStringLiteral("die Sperrdatei kann nicht geschrieben werden; ist der "
+                                                 "Datenträger voll?"));
             if (takeOverAbandoned())
                 continue;
             if (waited.elapsed() >= DrawFile::LockWaitMs)

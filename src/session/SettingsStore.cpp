@@ -84,12 +84,16 @@ SettingsStore::SettingsStore(const QString& filePath, Mode mode)
     , m_mode(mode)
 {
     QFile file(filePath);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    if (!file.exists())
+        return;
+    m_unreadable = true;
+    if (!file.open(QIODevice::ReadOnly))
         return;
     const QByteArray bytes = file.readAll();
     file.close();
     if (auto values = parse(bytes)) {
         m_values = std::move(*values);
+        m_unreadable = false;
         return;
     }
     if (mode == Mode::ReadOnly)

@@ -142,6 +142,47 @@ private slots:
         QVERIFY2(QString::fromUtf8(where).contains(expected), where.constData());
     }
 
+    // Values no control and no draw file can hold are refused with what was wrong, not clamped or
+    // taken as they are.
+    void impossibleValuesRefused_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        // clang-format off
+        QTest::addRow("negative year")   << QStringList{"lookup", "--date", "01.01.-2020"} << 2 << "lies outside 01.01.1900 to 31.12.2199";
+        QTest::addRow("year 9999")       << QStringList{"search", "--date", "31.12.9999", "--tip", "1,2,3,4,5,6,7"} << 2 << "lies outside";
+        QTest::addRow("--set above")     << QStringList{"generate", "--seed", "1", "--set", "UpDown7=100000"} << 2 << "lies outside";
+        QTest::addRow("--set below")     << QStringList{"generate", "--seed", "1", "--set", "UpDown7=-1"} << 2 << "lies outside";
+        QTest::addRow("endless tip file") << QStringList{"print", "--tip-file", "/dev/zero"} << 1 << "größer als 1048576 Bytes";
+        // clang-format on
+    }
+    void impossibleValuesRefused()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        const Result r = run(args);
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY2(QString::fromUtf8(r.err).contains(message), r.err.constData());
+    }
+
+    void unreadableSettingsStoreSaidOnce()
+    {
+        QTemporaryDir config;
+        QVERIFY(QDir(config.path()).mkpath(QStringLiteral("Torvane")));
+        const QString store = config.filePath(QStringLiteral("Torvane/Korvex.json"));
+        writeFile(store, "{ not json");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        const CliResult r = runCli({QStringLiteral("--home"), m_home.path(), QStringLiteral("options")}, env);
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.err.count("cannot be read"), 1);
+        QVERIFY2(r.err.contains(store.toUtf8()), r.err.constData());
+        // The command line never moves the store aside: that is the window's to do.
+        QCOMPARE(fileBytes(store), QByteArray("{ not json"));
+    }
+
     void printBeforeFirstDrawLoadsIt()
     {
         const Result r = run({QStringLiteral("print"), QStringLiteral("--date"), QStringLiteral("24.09.2009"),

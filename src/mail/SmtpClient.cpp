@@ -1,6 +1,7 @@
 #include "mail/SmtpClient.h"
 
 #include "draws/Error.h"
+#include "mail/SmtpReplies.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -59,15 +60,9 @@ struct Trace
     const SmtpClient::StatusSink* status = nullptr;
     const std::atomic<bool>* cancel = nullptr;
     bool wantAuth = false;
-    bool greeted = false;
-    bool authSent = false;
+    SmtpReplies replies;
     bool mailSent = false;
     bool noAuthAbort = false;
-    bool rcptPending = false;
-    int accepted = 0;
-    QStringList refused;
-    QString authReply; // the server's verdict on the login
-    QString lastReply; // the server's last complete reply
     // When the conversation last moved (steady clock, ms), and the connection, for the watchdog.
     std::atomic<qint64> lastActivity{0};
     std::mutex socketMutex; // the socket is never shut down after curl closed it: its number may be reused
@@ -158,37 +153,19 @@ int onTrace(CURL*, curl_infotype type, char* data, size_t size, void* user)
     if (type == CURLINFO_HEADER_IN || type == CURLINFO_DATA_IN || type == CURLINFO_DATA_OUT)
         t.lastActivity = steadyMs();
     if (type == CURLINFO_HEADER_IN) {
-        for (const QString& line : lineOf(data, size).split(QLatin1Char('\n'))) {
-            const QString reply = line.trimmed();
-            if (reply.isEmpty())
-                continue;
-            if (!t.greeted && reply.startsWith(QLatin1String("220")))
-                t.greeted = true;
-            const bool continued = reply.size() > 3 && reply[3] == QLatin1Char('-');
-            if (t.rcptPending && !continued) {
-                t.rcptPending = false;
-                if (reply.startsWith(QLatin1Char('2')))
-                    ++t.accepted;
-                else
-                    t.refused << reply;
-            }
-            if (t.authSent && t.authReply.isEmpty() && !continued && !reply.startsWith(QLatin1String("334")))
-                t.authReply = reply;
-            if (!continued)
-                t.lastReply = reply;
+        for (const QString& reply : t.replies.received(data, size))
             t.show(reply);
-        }
     } else if (type == CURLINFO_HEADER_OUT) {
         const QString line = lineOf(data, size);
         const QString upper = line.toUpper();
         if (upper.startsWith(QLatin1String("AUTH "))) {
-            t.authSent = true;
+            t.replies.authSent = true;
             t.show(QStringLiteral("AUTH LOGIN"));
         } else if (upper.startsWith(QLatin1String("MAIL FROM:"))) {
             t.mailSent = true;
             t.show(line);
         } else if (upper.startsWith(QLatin1String("RCPT TO:"))) {
-            t.rcptPending = true;
+            t.replies.rcptPending = true;
             t.show(line);
         } else if (upper.startsWith(QLatin1String("EHLO")) || upper.startsWith(QLatin1String("HELO")) ||
                    upper == QLatin1String("STARTTLS") || upper == QLatin1String("DATA") ||
@@ -209,7 +186,7 @@ int onTrace(CURL*, curl_infotype type, char* data, size_t size, void* user)
 int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     auto& t = *static_cast<Trace*>(user);
-    if (t.wantAuth && t.mailSent && !t.authSent) {
+    if (t.wantAuth && t.mailSent && !t.replies.authSent) {
         t.noAuthAbort = true;
         return 1;
     }
@@ -266,7 +243,7 @@ QString errorText(CURLcode code, const char* detail, const Trace& trace, const S
             .arg(where);
     case CURLE_LOGIN_DENIED:
         return QStringLiteral("Anmeldung am Server abgelehnt: ") +
-               (trace.authReply.isEmpty() ? curlText : trace.authReply);
+               (trace.replies.authReply.isEmpty() ? curlText : trace.replies.authReply);
     case CURLE_OPERATION_TIMEDOUT:
         return QStringLiteral("Der Server %1 antwortet nicht (seit %2 s keine Antwort).")
             .arg(where)
@@ -277,14 +254,17 @@ QString errorText(CURLcode code, const char* detail, const Trace& trace, const S
     default:
         break;
     }
-    if (trace.rcptPending || (trace.accepted == 0 && !trace.refused.isEmpty()))
-        return QStringLiteral("Kein Empfänger wurde angenommen: ") + trace.refused.join(QStringLiteral("; "));
+    if (trace.replies.rcptPending || (trace.replies.accepted == 0 && !trace.replies.refused.isEmpty()))
+        return QStringLiteral("Kein Empfänger wurde angenommen: ") +
+               trace.replies.refused.join(QStringLiteral("; "));
     // curl's own texts are English and speak of its internals; the server's reply says what happened.
-    const QString reply = trace.lastReply.isEmpty()
+    const QString reply = trace.replies.lastReply.isEmpty()
                               ? QString()
-                              : QStringLiteral(" Letzte Antwort des Servers: ") + trace.lastReply;
-    if (trace.lastReply.startsWith(QLatin1Char('4')) || trace.lastReply.startsWith(QLatin1Char('5')))
-        return QStringLiteral("Der Server %1 hat die Nachricht abgelehnt: %2").arg(where, trace.lastReply);
+                              : QStringLiteral(" Letzte Antwort des Servers: ") + trace.replies.lastReply;
+    if (trace.replies.lastReply.startsWith(QLatin1Char('4')) ||
+        trace.replies.lastReply.startsWith(QLatin1Char('5')))
+        return QStringLiteral("Der Server %1 hat die Nachricht abgelehnt: %2")
+            .arg(where, trace.replies.lastReply);
     switch (code) {
     case CURLE_WEIRD_SERVER_REPLY:
         return QStringLiteral("Der Server %1 hat unverständlich geantwortet.").arg(where) + reply;
@@ -457,8 +437,8 @@ SendResult send(const SmtpAccount& account, const MailMessage& message, const St
         // Closes the connection before the result is reported; its QUIT waits for a reply too.
         curl.reset();
     }
-    result.connected = trace.greeted;
-    result.refused = trace.refused;
+    result.connected = trace.replies.greeted;
+    result.refused = trace.replies.refused;
     if (trace.noAuthAbort)
         return fail(
             QStringLiteral("Der Server hat keine Anmeldung (AUTH LOGIN) angeboten; die Nachricht wurde "
@@ -469,7 +449,7 @@ SendResult send(const SmtpAccount& account, const MailMessage& message, const St
         return fail(QStringLiteral("Senden abgebrochen."));
     if (code != CURLE_OK)
         return fail(errorText(code, errorBuffer, trace, account));
-    if (trace.wantAuth && !trace.authSent)
+    if (trace.wantAuth && !trace.replies.authSent)
         return fail(QStringLiteral("Der Server hat keine Anmeldung (AUTH LOGIN) angeboten."));
     result.sent = true;
     trace.show(QStringLiteral("Nachricht gesendet"));

@@ -39,17 +39,18 @@ QString resolved(const QString& path)
 
 QString replace(const QString& path, const QByteArray& bytes, const Options& options)
 {
-    const QString target = resolved(path);
-    const QFileInfo info(target);
+    // Asked of the path itself, which the system follows to its end: a link such as /dev/stdout may
+    // lead through names that are no paths (pipe:[…]).
+    const QFileInfo info(path);
     if (info.isDir())
         return QStringLiteral("das ist ein Ordner");
     if (info.exists() && !info.isFile()) {
         if (options.nonRegular == NonRegular::Refuse)
             return QStringLiteral("das ist keine gewöhnliche Datei; sie bleibt unverändert");
-        return writeThrough(target, bytes);
+        return writeThrough(path, bytes);
     }
 
-    QSaveFile file(target);
+    QSaveFile file(resolved(path));
     if (WriteFaults::stepFails())
         return injectedFailure();
     if (!file.open(QIODevice::WriteOnly))

@@ -150,7 +150,7 @@ DrawUpdate::Outcome DrawUpdate::run()
                 s.current = CurrentDraw::of(parsed.records.back(), int(count) - 1);
                 s.shownBy = DrawShownBy::Update;
                 s.drawShown = true;
-                s.mainDrawShown = last.isMainDraw();
+                s.mainDrawShown = parsed.records.back().isMainDraw();
                 s.extraDraws.clear();
                 s.drawnEncore.clear();
                 if (m_hooks.received)

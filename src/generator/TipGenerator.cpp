@@ -47,37 +47,43 @@ struct RowGenerator
         Candidate c;
         c.row = rowNumber;
         auto& n = c.numbers;
-        int p = 0;
+        const int* entries = pool.data();
         const auto size = std::uint32_t(pool.size());
-        while (p < TipSheet::Cells && counter < budget) {
+        bool passed = false;
+        while (!passed && counter < budget) {
             if (hooks.stopRequested && hooks.stopRequested()) {
                 stopped = true;
                 break;
             }
             if (++counter == budget / 2)
                 options.forcePair = false; // the forced pair is dropped for the rest of the run
-            while (p < TipSheet::Cells) {
-                const int v = pool[random.random(size)];
-                n[std::size_t(p)] = v;
-                if (std::find(n.begin(), n.begin() + p, v) == n.begin() + p)
-                    ++p;
+            // Pool entries are numbers of the game, all below 64, so a repeat is caught by its bit.
+            std::uint64_t mask = 0;
+            int crossSum = 0;
+            for (int p = 0; p < TipSheet::Cells;) {
+                const int v = entries[random.random(size)];
+                const std::uint64_t bit = std::uint64_t(1) << v;
+                if (mask & bit)
+                    continue;
+                mask |= bit;
+                n[std::size_t(p++)] = v;
+                crossSum += v;
             }
-            c.crossSum = 0;
-            for (int v : n)
-                c.crossSum += v;
-            std::sort(n.begin(), n.end());
-            c.pairForced = options.forcePair;
-            if (hooks.candidate)
+            if (hooks.candidate) {
+                std::sort(n.begin(), n.end());
+                c.crossSum = crossSum;
+                c.pairForced = options.forcePair;
                 hooks.candidate(c);
-            if (rules.firstFailing(n, c.crossSum, options, &filters, statisticStart) !=
-                RowRules::Rule::None) {
-                n = {};
-                p = 0;
+            } else if (!rules.mayPass(mask, n, crossSum, options)) {
+                continue; // most candidates end here, unsorted
+            } else {
+                std::sort(n.begin(), n.end());
             }
+            passed =
+                rules.firstFailing(n, crossSum, options, &filters, statisticStart) == RowRules::Rule::None;
         }
-        if (counter >= budget)
-            n = {}; // even a candidate accepted with the last count of the budget
-        return stopped ? TipSheet::Row{} : n;
+        // Even a candidate accepted with the last count of the budget is dropped.
+        return passed && counter < budget ? n : TipSheet::Row{};
     }
 };
 

@@ -1,7 +1,9 @@
 // Generator speed on a generated file of 2,000 weekly draws:
 //  (a) one whole run with the default options and twelve tips (statistics, pool, rows, checks);
 //  (b) candidates that the cheap rules reject, 30 million of them (UpDown7 = 30000);
-//  (c) candidates that pass every cheap rule and are checked by all three database rules.
+//  (c) candidates that pass every cheap rule and are checked by all three database rules;
+//  (d) a whole run whose candidates mostly pass the cheap rules and face the three database rules of
+//      (c), the last of them lowered to three hits so that it rejects nearly every one of them.
 #include "checking/DatabaseFilters.h"
 #include "draws/DrawDate.h"
 #include "generator/RowRules.h"
@@ -76,7 +78,7 @@ int main(int argc, char** argv)
     t.start();
     const auto outcome = Actions::generate(s);
     const double seconds = t.nsecsElapsed() / 1e9;
-    std::printf("(b) cheap rejects: %d candidates in %.2f s = %.2f million/s (goal >= 5)\n",
+    std::printf("(b) cheap rejects: %d candidates in %.2f s = %.2f million/s (goal >= 30)\n",
                 outcome.candidates, seconds, outcome.candidates / seconds / 1e6);
 
     // (c) rules 1..13 with all three database rules over the whole file; the candidates share at most
@@ -127,5 +129,18 @@ int main(int argc, char** argv)
         "(c) three database rules over %d draws: %.0f candidates in %.2f s = %.0f/s (goal >= 500000), %d "
         "passed\n",
         filters.drawCount(), checked, dbSeconds, checked / dbSeconds, passed);
+
+    // (d)
+    s.options = p;
+    s.options.notInDatabase.hits = 3;
+    s.options.budgetThousands = 5000;
+    s.sheet.tipCount = 12;
+    s.random.seed = 11;
+    t.restart();
+    const auto databaseOutcome = Actions::generate(s);
+    const double databaseSeconds = t.nsecsElapsed() / 1e9;
+    std::printf(
+        "(d) whole run with the database rules: %d candidates in %.2f s = %.2f million/s (goal >= 8)\n",
+        databaseOutcome.candidates, databaseSeconds, databaseOutcome.candidates / databaseSeconds / 1e6);
     return 0;
 }

@@ -1,6 +1,5 @@
 #include "generator/TipGenerator.h"
 
-#include "checking/DatabaseFilters.h"
 #include "draws/DrawDate.h"
 #include "generator/RowRules.h"
 #include "statistics/StatisticRunner.h"
@@ -89,6 +88,15 @@ struct RowGenerator
 
 } // namespace
 
+const DatabaseFilters& Carry::filters(double end, bool mainDrawOnly, const Game& game, GameRules rules)
+{
+    if (index.inDateOrder() && databaseFilters && databaseFilters->extends(end, mainDrawOnly, game, rules))
+        databaseFilters->extendTo(index.records(), end);
+    else
+        databaseFilters.emplace(index.records(), end, mainDrawOnly, game, rules);
+    return *databaseFilters;
+}
+
 QString statusLine(const MessageTable& messages, const Candidate& c)
 {
     QString line =
@@ -119,7 +127,9 @@ Outcome run(const Inputs& in, RandomSource& random, const Hooks& hooks)
     GeneratorOptions options = in.options;
     const int budget = options.budget();
     const DrawHistory::ReferenceDraws reference =
-        DrawHistory::referenceDraws(in.records, in.selectedDay, in.rules, in.mainDrawOnly, in.shown);
+        in.carry
+            ? in.carry->index.referenceDraws(in.selectedDay, in.rules, in.mainDrawOnly, in.shown)
+            : DrawHistory::referenceDraws(in.records, in.selectedDay, in.rules, in.mainDrawOnly, in.shown);
     outcome.selectedDay = reference.day;
     const Game game = GameEras::forTipsAfter(DrawDate::toQDate(reference.draws[0].date), in.rules);
     outcome.game = game;
@@ -177,7 +187,10 @@ Outcome run(const Inputs& in, RandomSource& random, const Hooks& hooks)
     status(in.messages.text(Msg::GenerationStarted));
     showPage("TabSheet1");
 
-    const DatabaseFilters filters(in.records, reference.day, in.mainDrawOnly, game, in.rules);
+    std::optional<DatabaseFilters> ownFilters;
+    const DatabaseFilters& filters =
+        in.carry ? in.carry->filters(reference.day, in.mainDrawOnly, game, in.rules)
+                 : ownFilters.emplace(in.records, reference.day, in.mainDrawOnly, game, in.rules);
     RowRules rules(game, reference.draws);
     RowGenerator generator{options, random, hooks, pool.entries(), rules, filters, in.startDay, budget};
     const bool poolUsable = pool.distinctNumbers() >= TipSheet::Cells;

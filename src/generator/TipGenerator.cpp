@@ -88,6 +88,13 @@ struct RowGenerator
 
 } // namespace
 
+Carry::Carry(const std::vector<DrawRecord>& records)
+    : index(records)
+{
+    if (index.inDateOrder())
+        tallies.emplace(records);
+}
+
 const DatabaseFilters& Carry::filters(double end, bool mainDrawOnly, const Game& game, GameRules rules)
 {
     if (index.inDateOrder() && databaseFilters && databaseFilters->extends(end, mainDrawOnly, game, rules))
@@ -160,7 +167,8 @@ Outcome run(const Inputs& in, RandomSource& random, const Hooks& hooks)
     poolInputs.statistic = [&](NumberPool::Source source) {
         showPage("TabSheet5");
         outcome.chart =
-            computeStatistic(kindOf(source), {in.records, window, in.messages, sheet, chartTitle, in.rules});
+            computeStatistic(kindOf(source), {in.records, window, in.messages, sheet, chartTitle, in.rules,
+                                              in.carry && in.carry->tallies ? &*in.carry->tallies : nullptr});
         chartTitle = outcome.chart->title;
         if (hooks.chart)
             hooks.chart(*outcome.chart);

@@ -8,6 +8,7 @@
 #include "generator/GeneratorOptions.h"
 #include "generator/NumberPool.h"
 #include "language/MessageTable.h"
+#include "statistics/StatisticRunner.h"
 #include "statistics/StatisticSeries.h"
 #include "tips/RandomSource.h"
 #include "tips/TipSheet.h"
@@ -38,17 +39,16 @@ enum class ReviewAnswer
 };
 
 // What the runs of a backtest carry from one step to the next over the same records: the index for
-// the lookups and the database filters, extended as the end date moves on.
+// the lookups, and over records in date order the database filters and the pool's statistics, moved
+// on as the end date moves on.
 struct Carry
 {
-    explicit Carry(const std::vector<DrawRecord>& records)
-        : index(records)
-    {
-    }
+    explicit Carry(const std::vector<DrawRecord>& records);
     const DatabaseFilters& filters(double end, bool mainDrawOnly, const Game& game, GameRules rules);
 
     DrawHistory::Index index;
     std::optional<DatabaseFilters> databaseFilters;
+    std::optional<RunningTallies> tallies;
 };
 
 struct Inputs

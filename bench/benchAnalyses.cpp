@@ -1,14 +1,14 @@
-// Times the parameter backtest with default options and the draw similarity analysis, file read
+// Times (CPU time) the parameter backtest with default options and the draw similarity analysis, file read
 // included: over about 1,100 weekly draws from 25.09.2009 (classic rules, a step a week), then over
 // histories ten and a hundred times as large (as played, a step a day): 11,000 daily draws, and
 // 110,000 records as a main and an extra draw on each of 55,000 days (the draw file ends in 2199).
 // Goals: backtest below 1 s, 0.5 s and 5 s; similarity below 0.2 s, -, 0.5 s.
+#include "CpuTimer.h"
 #include "RandomDraws.h"
 #include "draws/DrawDate.h"
 #include "session/Actions.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -25,16 +25,15 @@ void measure(const char* name, const std::vector<DrawRecord>& records, GameRules
     session.today = DrawDate::toQDate(records.back().datum).addDays(30);
     for (int round = 0; round < rounds; ++round) {
         session.selectedDate = first;
-        QElapsedTimer timer;
-        timer.start();
+        CpuTimer timer;
         const auto backtest = Actions::backtest(session, 4711, false);
-        const double backtestSeconds = timer.nsecsElapsed() / 1e9;
+        const double backtestSeconds = timer.seconds();
         session.selectedDate = first;
         timer.restart();
         Similarity::Hooks yes;
         yes.goOn = [](const QDate&) { return true; };
         Actions::similarity(session, 7, yes);
-        const double similaritySeconds = timer.nsecsElapsed() / 1e9;
+        const double similaritySeconds = timer.seconds();
         std::printf("%s, %zu records: backtest %d steps in %.3f s; similarity %.3f s\n", name, records.size(),
                     backtest.result.steps, backtestSeconds, similaritySeconds);
     }

@@ -6,7 +6,6 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace Similarity {
@@ -45,13 +44,48 @@ QByteArray rtfText(const QString& text)
     return out;
 }
 
+// Counts of the subsets of six and seven numbers, which are too many to give each a slot: open
+// addressing over twice as many slots as the draws can add keys.
+class LargeSubsets
+{
+public:
+    explicit LargeSubsets(std::size_t draws)
+        : m_keys(std::bit_ceil(std::max<std::size_t>(draws * 16, 16)))
+        , m_counts(m_keys.size())
+        , m_shift(64 - std::countr_zero(m_keys.size()))
+    {
+    }
+    std::int32_t count(std::uint64_t key) const { return m_counts[slot(key)]; }
+    void add(std::uint64_t key)
+    {
+        const std::size_t i = slot(key);
+        m_keys[i] = key;
+        ++m_counts[i];
+    }
+
+private:
+    // The key's slot, or the empty one where it would go; a subset of six numbers or more is never 0.
+    std::size_t slot(std::uint64_t key) const
+    {
+        std::size_t i = std::size_t((key * 0x9E3779B97F4A7C15u) >> m_shift);
+        while (m_keys[i] != key && m_keys[i] != 0)
+            i = (i + 1) & (m_keys.size() - 1);
+        return i;
+    }
+
+    std::vector<std::uint64_t> m_keys;
+    std::vector<std::int32_t> m_counts;
+    int m_shift;
+};
+
 // How many of the draws counted so far hold each subset of a draw's numbers. Subsets of up to five
 // numbers are counted in arrays indexed by their rank among all subsets of that size; the few larger
 // ones of each draw in a hash table.
 class SubsetCounts
 {
 public:
-    explicit SubsetCounts(int highestBit)
+    SubsetCounts(int highestBit, std::size_t draws)
+        : m_large(draws)
     {
         for (int n = 0; n <= 64; ++n) {
             m_choose[std::size_t(n)][0] = 1;
@@ -86,19 +120,24 @@ private:
                     rank += m_choose[std::size_t(bits[std::size_t(i)])][++size];
                     subset |= std::uint64_t(1) << bits[std::size_t(i)];
                 }
-            std::int32_t& count =
-                size < m_arrays.size() ? m_arrays[size][std::size_t(rank)] : m_large[subset];
-            if (add)
-                ++count;
-            else
-                sums[std::min<std::size_t>(size, 7)] += count;
+            if (size < m_arrays.size()) {
+                std::int32_t& count = m_arrays[size][std::size_t(rank)];
+                if (add)
+                    ++count;
+                else
+                    sums[size] += count;
+            } else if (add) {
+                m_large.add(subset);
+            } else {
+                sums[std::min<std::size_t>(size, 7)] += m_large.count(subset);
+            }
         }
         return sums;
     }
 
     std::array<std::array<std::uint64_t, 8>, 65> m_choose{};
     std::array<std::vector<std::int32_t>, 6> m_arrays;
-    std::unordered_map<std::uint64_t, std::int32_t> m_large;
+    LargeSubsets m_large;
 };
 
 // Exactly k shared numbers, from the sums over subsets, by inclusion and exclusion.
@@ -140,7 +179,7 @@ Result run(const std::vector<DrawRecord>& records, double startDay, bool mainDra
     }
     std::optional<SubsetCounts> subsets;
     if (inOrder && !draws.empty())
-        subsets.emplace(63 - std::countl_zero(allBits | 1));
+        subsets.emplace(63 - std::countl_zero(allBits | 1), draws.size());
     std::size_t counted = 0;
 
     Result result;

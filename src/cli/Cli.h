@@ -98,6 +98,9 @@ template <typename Function> Function* libraryFunction(Library library, const ch
     return reinterpret_cast<Function*>(libraryAddress(library, symbol));
 }
 
+// One line "numerant-cli: warning: ..." on stderr.
+void warn(const QString& text);
+
 // Output to stdout; a failed write throws CommandError, and main flushes and checks once more at exit.
 void printJson(const QJsonValue& value);
 void printLine(const QString& line);

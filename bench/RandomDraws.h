@@ -11,8 +11,10 @@
 #include <random>
 #include <vector>
 
-// Weekly draws of 7 of 49 with a bonus, the same for every run of a benchmark with the same seed.
-inline std::vector<DrawRecord> weeklyRandomDraws(int count, unsigned seed, const QDate& first)
+// Draws of 7 of 49 with a bonus, `daysApart` days apart, the same for every run of a benchmark with the
+// same seed. With `perDay` above 1 the further draws of a day carry no bonus, as extra draws do.
+inline std::vector<DrawRecord> randomDraws(int count, unsigned seed, const QDate& first, int daysApart = 7,
+                                           int perDay = 1)
 {
     std::mt19937 random(seed);
     std::vector<DrawRecord> records;
@@ -22,11 +24,16 @@ inline std::vector<DrawRecord> weeklyRandomDraws(int count, unsigned seed, const
         std::shuffle(pool.begin(), pool.end(), random);
         std::sort(pool.begin(), pool.begin() + Game::NumbersPerDraw);
         DrawRecord r;
-        r.datum = DrawDate::fromQDate(first.addDays(qint64(d) * 7));
+        r.datum = DrawDate::fromQDate(first.addDays(qint64(d / perDay) * daysApart));
         for (int i = 0; i < Game::NumbersPerDraw; ++i)
             r.zahlen[std::size_t(i)] = std::uint8_t(pool[std::size_t(i)]);
-        r.bonus = std::uint8_t(pool[Game::NumbersPerDraw]);
+        r.bonus = d % perDay == 0 ? std::uint8_t(pool[Game::NumbersPerDraw]) : 0;
         records.push_back(r);
     }
     return records;
+}
+
+inline std::vector<DrawRecord> weeklyRandomDraws(int count, unsigned seed, const QDate& first)
+{
+    return randomDraws(count, seed, first);
 }

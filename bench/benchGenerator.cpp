@@ -1,7 +1,10 @@
-// Generator speed on a generated file of 2,000 weekly draws:
+// Generator speed (CPU time) on a generated file of 2,000 weekly draws:
 //  (a) one whole run with the default options and twelve tips (statistics, pool, rows, checks);
 //  (b) candidates that the cheap rules reject, 30 million of them (UpDown7 = 30000);
-//  (c) candidates that pass every cheap rule and are checked by all three database rules.
+//  (c) candidates that pass every cheap rule and are checked by all three database rules;
+//  (d) a whole run whose candidates mostly pass the cheap rules and face the three database rules of
+//      (c), the last of them lowered to three hits so that it rejects nearly every one of them.
+#include "CpuTimer.h"
 #include "checking/DatabaseFilters.h"
 #include "draws/DrawDate.h"
 #include "generator/RowRules.h"
@@ -9,7 +12,6 @@
 #include "session/Actions.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -59,10 +61,9 @@ int main(int argc, char** argv)
     double best = 1e9;
     for (int i = 0; i < 10; ++i) {
         s.random.seed = 100 + i;
-        QElapsedTimer t;
-        t.start();
+        CpuTimer t;
         Actions::generate(s);
-        best = std::min(best, t.nsecsElapsed() / 1e6);
+        best = std::min(best, t.seconds() * 1e3);
     }
     std::printf("(a) default run, 12 tips, 2000 draws: best of 10 %.2f ms (goal < 20 ms)\n", best);
 
@@ -72,11 +73,10 @@ int main(int argc, char** argv)
     s.options.crossSum.max = 21;  // and no sum lies between 279 and 21
     s.sheet.tipCount = 1;
     s.random.seed = 7;
-    QElapsedTimer t;
-    t.start();
+    CpuTimer t;
     const auto outcome = Actions::generate(s);
-    const double seconds = t.nsecsElapsed() / 1e9;
-    std::printf("(b) cheap rejects: %d candidates in %.2f s = %.2f million/s (goal >= 5)\n",
+    const double seconds = t.seconds();
+    std::printf("(b) cheap rejects: %d candidates in %.2f s = %.2f million/s (goal >= 30)\n",
                 outcome.candidates, seconds, outcome.candidates / seconds / 1e6);
 
     // (c) rules 1..13 with all three database rules over the whole file; the candidates share at most
@@ -121,11 +121,24 @@ int main(int argc, char** argv)
             passed += rules.firstFailing(row, sum, p, &filters, DrawDate::fromQDate(QDate(2009, 9, 25))) ==
                       RowRules::Rule::None;
         }
-    const double dbSeconds = t.nsecsElapsed() / 1e9;
+    const double dbSeconds = t.seconds();
     const double checked = double(rounds) * double(candidates.size());
     std::printf(
         "(c) three database rules over %d draws: %.0f candidates in %.2f s = %.0f/s (goal >= 500000), %d "
         "passed\n",
         filters.drawCount(), checked, dbSeconds, checked / dbSeconds, passed);
+
+    // (d)
+    s.options = p;
+    s.options.notInDatabase.hits = 3;
+    s.options.budgetThousands = 5000;
+    s.sheet.tipCount = 12;
+    s.random.seed = 11;
+    t.restart();
+    const auto databaseOutcome = Actions::generate(s);
+    const double databaseSeconds = t.seconds();
+    std::printf(
+        "(d) whole run with the database rules: %d candidates in %.2f s = %.2f million/s (goal >= 8)\n",
+        databaseOutcome.candidates, databaseSeconds, databaseOutcome.candidates / databaseSeconds / 1e6);
     return 0;
 }

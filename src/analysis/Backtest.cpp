@@ -63,9 +63,10 @@ Result run(const Inputs& in, const Hooks& hooks)
     RandomSource tickets;
     tickets.seed = in.luckyNumber ^ std::int32_t(0x2545F491);
 
+    TipGenerator::Carry carry(in.records);
     CurrentDraw shown;
     auto select = [&](double day) {
-        if (const auto draw = DrawHistory::lookup(in.records, day)) {
+        if (const auto draw = carry.index.lookup(day)) {
             shown = *draw;
             return DrawHistory::pickerDay(draw->date, day);
         }
@@ -84,8 +85,8 @@ Result run(const Inputs& in, const Hooks& hooks)
         random.seed = in.luckyNumber;
         if (!in.recomputeOnlyAfterThree || threeOrMore != 0) {
             const TipGenerator::Inputs generator{
-                in.records, in.messages,        options,         r.sheet, in.rules,
-                picker,     in.statisticsStart, in.mainDrawOnly, shown,   QString()};
+                in.records,         in.messages,     options, r.sheet,   in.rules, picker,
+                in.statisticsStart, in.mainDrawOnly, shown,   QString(), &carry};
             const TipGenerator::Outcome outcome = TipGenerator::run(generator, random);
             r.sheet = outcome.sheet;
             ++r.computations;

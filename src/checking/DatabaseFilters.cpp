@@ -9,40 +9,63 @@
 DatabaseFilters::DatabaseFilters(const std::vector<DrawRecord>& records, double end, bool mainDrawOnly,
                                  const Game& game, GameRules rules)
     : m_end(end)
+    , m_mainDrawOnly(mainDrawOnly)
     , m_game(game)
     , m_rules(rules)
 {
+    bool scanning = true;
     for (const DrawRecord& r : records) {
-        if (r.datum > end || (mainDrawOnly && r.bonus == 0))
-            continue;
-        m_dates.push_back(r.datum);
-        std::array<int, Game::NumbersPerDraw + 1> n{};
-        for (int i = 0; i < Game::NumbersPerDraw; ++i)
-            n[std::size_t(i)] = r.zahlen[std::size_t(i)];
-        n[Game::NumbersPerDraw] = r.bonus;
-        m_numbers.push_back(n);
+        scanning = scanning && r.datum <= end;
+        m_scanned += scanning ? 1 : 0;
+        if (r.datum <= end)
+            add(r);
     }
-    m_count = int(m_dates.size());
-    m_words = (m_count + 63) / 64;
-    const std::size_t cells = std::size_t(Game::MaxHighestNumber + 1) * std::size_t(m_words);
-    m_main.assign(cells, 0);
-    m_bonus.assign(cells, 0);
-    for (int d = 0; d < m_count; ++d) {
-        const std::size_t word = std::size_t(d / 64);
-        const std::uint64_t bit = std::uint64_t(1) << (d % 64);
-        const auto& n = m_numbers[std::size_t(d)];
-        for (int i = 0; i < Game::NumbersPerDraw; ++i) {
-            const int v = n[std::size_t(i)];
-            if (!m_game.contains(v))
-                continue; // never equals a tip number
-            std::uint64_t& slot = m_main[std::size_t(v) * std::size_t(m_words) + word];
-            if (slot & bit)
-                m_anyIrregular = true; // a number drawn twice counts twice
-            slot |= bit;
-        }
-        if (m_game.contains(n[Game::NumbersPerDraw]))
-            m_bonus[std::size_t(n[Game::NumbersPerDraw]) * std::size_t(m_words) + word] |= bit;
+}
+
+void DatabaseFilters::add(const DrawRecord& r)
+{
+    if (m_mainDrawOnly && r.bonus == 0)
+        return;
+    m_inDateOrder = m_inDateOrder && (m_dates.empty() || m_dates.back() <= r.datum);
+    m_dates.push_back(r.datum);
+    std::array<int, Game::NumbersPerDraw + 1> n{};
+    for (int i = 0; i < Game::NumbersPerDraw; ++i)
+        n[std::size_t(i)] = r.zahlen[std::size_t(i)];
+    n[Game::NumbersPerDraw] = r.bonus;
+    m_numbers.push_back(n);
+
+    const int d = m_count++;
+    if (d / 64 == m_words) {
+        ++m_words;
+        m_main.resize(std::size_t(m_words) * Stride, 0);
+        m_bonus.resize(std::size_t(m_words) * Stride, 0);
     }
+    const std::size_t word = std::size_t(d / 64) * Stride;
+    const std::uint64_t bit = std::uint64_t(1) << (d % 64);
+    for (int i = 0; i < Game::NumbersPerDraw; ++i) {
+        const int v = n[std::size_t(i)];
+        if (!m_game.contains(v))
+            continue; // never equals a tip number
+        std::uint64_t& slot = m_main[word + std::size_t(v)];
+        if (slot & bit)
+            m_anyIrregular = true; // a number drawn twice counts twice
+        slot |= bit;
+    }
+    if (m_game.contains(n[Game::NumbersPerDraw]))
+        m_bonus[word + std::size_t(n[Game::NumbersPerDraw])] |= bit;
+}
+
+bool DatabaseFilters::extends(double end, bool mainDrawOnly, const Game& game, GameRules rules) const
+{
+    return end >= m_end && mainDrawOnly == m_mainDrawOnly && game == m_game && rules == m_rules;
+}
+
+void DatabaseFilters::extendTo(const std::vector<DrawRecord>& records, double end)
+{
+    for (; m_scanned < records.size() && records[m_scanned].datum <= end; ++m_scanned)
+        add(records[m_scanned]);
+    m_end = end;
+    m_windows.clear();
 }
 
 double DatabaseFilters::recentStart(int draws) const
@@ -61,6 +84,16 @@ double DatabaseFilters::windowStart(double end, int draws)
     return end - double(draws) / DrawsPerWeek * 7;
 }
 
+std::uint64_t DatabaseFilters::Window::maskAt(int word, int count) const
+{
+    if (!mask.empty())
+        return mask[std::size_t(word)];
+    const int from = std::max(firstDraw - word * 64, 0);
+    const int to = std::min(count - word * 64, 64);
+    const std::uint64_t upTo = to >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << to) - 1;
+    return from >= 64 ? 0 : upTo & ~((std::uint64_t(1) << from) - 1);
+}
+
 const DatabaseFilters::Window& DatabaseFilters::window(double start) const
 {
     for (const Window& w : m_windows)
@@ -70,6 +103,13 @@ const DatabaseFilters::Window& DatabaseFilters::window(double start) const
         m_windows.erase(m_windows.begin());
     Window w;
     w.start = start;
+    if (m_inDateOrder) {
+        w.firstDraw = int(std::upper_bound(m_dates.begin(), m_dates.end(), start) - m_dates.begin());
+        w.firstWord = w.firstDraw / 64;
+        w.endWord = w.firstDraw < m_count ? m_words : w.firstWord;
+        m_windows.push_back(std::move(w));
+        return m_windows.back();
+    }
     w.mask.assign(std::size_t(m_words), 0);
     w.firstWord = m_words;
     for (int d = 0; d < m_count; ++d)
@@ -107,14 +147,9 @@ bool DatabaseFilters::staysBelow(const TipSheet::Row& tip, int threshold, double
     if (threshold > Game::NumbersPerDraw + 1)
         return true;
 
-    const std::size_t words = std::size_t(m_words);
-    const std::uint64_t* main[Game::NumbersPerDraw];
-    const std::uint64_t* bonus[Game::NumbersPerDraw];
-    for (int i = 0; i < Game::NumbersPerDraw; ++i) {
-        main[i] = m_main.data() + std::size_t(tip[std::size_t(i)]) * words;
-        bonus[i] = m_bonus.data() + std::size_t(tip[std::size_t(i)]) * words;
-    }
     for (int word = w.firstWord; word < w.endWord; ++word) {
+        const std::uint64_t* main = numberWords(m_main, word);
+        const std::uint64_t* bonus = numberWords(m_bonus, word);
         // Bit-sliced counters c0..c3: per draw the number of hits so far.
         std::uint64_t c0 = 0, c1 = 0, c2 = 0, c3 = 0;
         auto add = [&](std::uint64_t x) {
@@ -128,8 +163,8 @@ bool DatabaseFilters::staysBelow(const TipSheet::Row& tip, int threshold, double
         };
         std::uint64_t bonusHit = 0;
         for (int i = 0; i < Game::NumbersPerDraw; ++i) {
-            add(main[i][word]);
-            bonusHit |= bonus[i][word];
+            add(main[tip[std::size_t(i)]]);
+            bonusHit |= bonus[tip[std::size_t(i)]];
         }
         if (bonusCounts)
             add(bonusHit);
@@ -144,7 +179,7 @@ bool DatabaseFilters::staysBelow(const TipSheet::Row& tip, int threshold, double
                 equal &= ~c[b];
             }
         }
-        if ((greater | equal) & w.mask[std::size_t(word)])
+        if ((greater | equal) & w.maskAt(word, m_count))
             return false;
     }
     return true;
@@ -154,7 +189,7 @@ bool DatabaseFilters::slowStaysBelow(const TipSheet::Row& tip, int threshold, co
                                      bool bonusCounts) const
 {
     for (int d = 0; d < m_count; ++d) {
-        if (!(w.mask[std::size_t(d / 64)] >> (d % 64) & 1))
+        if (!(w.maskAt(d / 64, m_count) >> (d % 64) & 1))
             continue;
         const auto& n = m_numbers[std::size_t(d)];
         const HitResult hit =

@@ -22,6 +22,13 @@ public:
     DatabaseFilters(const std::vector<DrawRecord>& records, double end, bool mainDrawOnly, const Game& game,
                     GameRules rules = GameRules::Classic);
 
+    // Moves the end on to a later date: the draws up to it that follow the ones already counted are
+    // added. Only for records in date order, the ones the filters were made from, with nothing before
+    // them added since.
+    void extendTo(const std::vector<DrawRecord>& records, double end);
+    // Whether extendTo gives the filters of these settings.
+    bool extends(double end, bool mainDrawOnly, const Game& game, GameRules rules) const;
+
     double end() const { return m_end; }
     int drawCount() const { return m_count; }
 
@@ -45,26 +52,40 @@ public:
     double recentStart(int draws) const;
 
 private:
+    // The draws dated after `start`. In date order they are the draws from `firstDraw` on; otherwise
+    // `mask` holds one bit per draw.
     struct Window
     {
         double start = 0;
+        int firstDraw = 0;
         std::vector<std::uint64_t> mask;
         int firstWord = 0;
         int endWord = 0; // one past the last word with a draw in the window
+        std::uint64_t maskAt(int word, int count) const;
     };
+    void add(const DrawRecord& record);
     const Window& window(double start) const;
     bool slowStaysBelow(const TipSheet::Row& tip, int threshold, const Window& w, bool bonusCounts) const;
+    const std::uint64_t* numberWords(const std::vector<std::uint64_t>& bits, int word) const
+    {
+        return bits.data() + std::size_t(word) * Stride;
+    }
+
+    static constexpr std::size_t Stride = Game::MaxHighestNumber + 1;
 
     double m_end = 0;
+    bool m_mainDrawOnly = true;
     Game m_game;
     GameRules m_rules = GameRules::Classic;
     int m_count = 0;
     int m_words = 0;
+    std::size_t m_scanned = 0; // records looked at in date order: those dated up to the end
+    bool m_inDateOrder = true;
     std::vector<double> m_dates;
     std::vector<std::array<int, Game::NumbersPerDraw + 1>>
         m_numbers;                         // main numbers and bonus, for the exact path
-    std::vector<std::uint64_t> m_main;     // [number * m_words + word]
-    std::vector<std::uint64_t> m_bonus;    // [number * m_words + word]
+    std::vector<std::uint64_t> m_main;     // [word * Stride + number]
+    std::vector<std::uint64_t> m_bonus;    // [word * Stride + number]
     bool m_anyIrregular = false;           // a draw holds a number twice: count exactly
-    mutable std::vector<Window> m_windows; // the few windows a run asks for
+    mutable std::vector<Window> m_windows; // the few windows a run asks for, out of date order
 };

@@ -155,6 +155,11 @@ RegisterCommand::RegisterCommand(const char* name, const char* usage, std::funct
     registry().push_back({QString::fromUtf8(name), QString::fromUtf8(usage), std::move(run), home});
 }
 
+ProvideCommand::ProvideCommand(const char* name, std::function<int(Context&)> run)
+{
+    registry().push_back({QString::fromUtf8(name), QString(), std::move(run), HomeUse::ReadOnly});
+}
+
 void printJson(const QJsonValue& value)
 {
     QByteArray bytes;

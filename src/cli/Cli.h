@@ -69,11 +69,34 @@ struct Command
 
 const std::vector<Command>& commands();
 
+// What a command needs beyond the core: the library of numerant-cli that holds its code (folder
+// src/cli/network or src/cli/paint) and is loaded only when it runs.
+enum class Library
+{
+    Network, // Qt Network, libcurl: the update and the mail
+    Paint    // Qt Gui and Svg: pictures
+};
+
 struct RegisterCommand
 {
     RegisterCommand(const char* name, const char* usage, std::function<int(Context&)> run,
                     HomeUse home = HomeUse::ReadOnly);
+    // A command whose code lives in the library, where a ProvideCommand of the same name runs it.
+    RegisterCommand(const char* name, const char* usage, Library library, HomeUse home = HomeUse::ReadOnly);
 };
+
+// In a library: the code of a command registered with that library.
+struct ProvideCommand
+{
+    ProvideCommand(const char* name, std::function<int(Context&)> run);
+};
+
+// A function the library exports, loaded on first use; CommandError when the library cannot be loaded.
+QFunctionPointer libraryAddress(Library library, const char* symbol);
+template <typename Function> Function* libraryFunction(Library library, const char* symbol)
+{
+    return reinterpret_cast<Function*>(libraryAddress(library, symbol));
+}
 
 // One line "numerant-cli: warning: ..." on stderr.
 void warn(const QString& text);
@@ -86,7 +109,7 @@ void writeAll(FILE* to, const QByteArray& bytes);
 QString outputErrorMessage(FILE* to);
 
 // Whether the command line asks for a picture (stat --png/--svg): drawing text needs a QGuiApplication,
-// which then runs on the offscreen platform, as nothing is shown.
+// which the picture library makes.
 bool drawsPictures(const QStringList& arguments);
 
 // Every --set KEY=VALUE, by option key or control name; UsageError for an unknown one.

@@ -83,7 +83,9 @@ int stat(Cli::Context& context)
     if (png || svg) {
         // The picture replaces the JSON: a script that asks for a file reads its name.
         const QString path = png ? *png : *svg;
-        ChartImage::save(path, png ? ChartImage::Format::Png : ChartImage::Format::Svg, series, size);
+        using Save = void(const QString&, bool png, const StatisticSeries&, const QSize&);
+        Cli::libraryFunction<Save>(Cli::Library::Paint, "numerantSaveChart")(path, png.has_value(), series,
+                                                                             size);
         Cli::printLine(path);
         return 0;
     }

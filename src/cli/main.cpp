@@ -5,7 +5,6 @@
 #include "session/Home.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLocale>
 #include <cstdio>
 #include <exception>
@@ -57,8 +56,13 @@ int main(int argc, char** argv)
         rawArguments << QString::fromLocal8Bit(argv[i]);
     std::unique_ptr<QCoreApplication> application;
     if (Cli::drawsPictures(rawArguments)) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = std::make_unique<QGuiApplication>(argc, argv);
+        try {
+            using Make = QCoreApplication*(int&, char**);
+            application.reset(
+                Cli::libraryFunction<Make>(Cli::Library::Paint, "numerantGuiApplication")(argc, argv));
+        } catch (const Error& e) {
+            return fail(1, e.message);
+        }
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);
     }

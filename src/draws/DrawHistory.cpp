@@ -40,19 +40,55 @@ Step land(const std::vector<DrawRecord>& records, Walk step, bool mainDrawOnly)
 
 } // namespace
 
+Index::Index(const std::vector<DrawRecord>& records)
+    : m_records(records)
+{
+    for (std::size_t i = 1; i < records.size() && m_inDateOrder; ++i)
+        m_inDateOrder = records[i - 1].datum <= records[i].datum;
+}
+
+std::size_t Index::first(double day, bool equal) const
+{
+    const auto& records = m_records;
+    std::size_t index = 0;
+    if (m_inDateOrder) {
+        index = std::size_t(std::lower_bound(records.begin(), records.end(), day,
+                                             [](const DrawRecord& r, double d) { return r.datum < d; }) -
+                            records.begin());
+        if (index == records.size() || (equal && records[index].datum != day))
+            index = records.size() - 1;
+    } else if (equal) {
+        while (index + 1 < records.size() && records[index].datum != day)
+            ++index;
+    } else {
+        while (index + 1 < records.size() && records[index].datum < day)
+            ++index;
+    }
+    return index;
+}
+
+std::optional<CurrentDraw> Index::lookup(double day) const
+{
+    if (m_records.empty())
+        return std::nullopt;
+    const std::size_t index = first(day, false);
+    return CurrentDraw::of(m_records[index], int(index));
+}
+
 std::optional<CurrentDraw> lookup(const std::vector<DrawRecord>& records, double day)
 {
-    if (records.empty())
-        return std::nullopt;
-    std::size_t index = 0;
-    while (index + 1 < records.size() && records[index].datum < day)
-        ++index;
-    return CurrentDraw::of(records[index], int(index));
+    return Index(records).lookup(day);
 }
 
 Step previous(const std::vector<DrawRecord>& records, const CurrentDraw& current, double day, GameRules rules,
               bool mainDrawOnly)
 {
+    return Index(records).previous(current, day, rules, mainDrawOnly);
+}
+
+Step Index::previous(const CurrentDraw& current, double day, GameRules rules, bool mainDrawOnly) const
+{
+    const auto& records = m_records;
     if (rules == GameRules::AsPlayed) {
         if (records.empty())
             return {};
@@ -66,12 +102,10 @@ Step previous(const std::vector<DrawRecord>& records, const CurrentDraw& current
         }
         return {CurrentDraw::of(records[std::size_t(found)], found), records[std::size_t(found)]};
     }
-    const double wanted = day - GameEras::ClassicStepDays;
     Walk step;
     if (!records.empty()) {
-        step.record = records.front();
-        while (step.index + 1 < int(records.size()) && step.record.datum != wanted)
-            step.record = records[std::size_t(++step.index)];
+        step.index = int(first(day - GameEras::ClassicStepDays, true));
+        step.record = records[std::size_t(step.index)];
     }
     step.position = step.index;
     return land(records, step, mainDrawOnly);
@@ -82,9 +116,9 @@ Step next(const std::vector<DrawRecord>& records, int position, bool mainDrawOnl
     Walk step;
     step.position = position + 1;
     if (!records.empty()) {
-        step.record = records.front();
-        while (step.index + 1 < int(records.size()) && step.index != step.position)
-            step.record = records[std::size_t(++step.index)];
+        const int count = int(records.size());
+        step.index = step.position >= 0 && step.position < count ? step.position : count - 1;
+        step.record = records[std::size_t(step.index)];
     }
     return land(records, step, mainDrawOnly);
 }
@@ -98,15 +132,21 @@ double pickerDay(double drawDate, double previousDay)
 ReferenceDraws referenceDraws(const std::vector<DrawRecord>& records, double day, GameRules rules,
                               bool mainDrawOnly, const CurrentDraw& shown)
 {
+    return Index(records).referenceDraws(day, rules, mainDrawOnly, shown);
+}
+
+ReferenceDraws Index::referenceDraws(double day, GameRules rules, bool mainDrawOnly,
+                                     const CurrentDraw& shown) const
+{
     ReferenceDraws r;
-    const CurrentDraw last = lookup(records, day).value_or(shown);
+    const CurrentDraw last = lookup(day).value_or(shown);
     r.draws[0] = last;
     double stepDay = pickerDay(last.date, day);
-    r.draws[1] = previous(records, last, stepDay, rules, mainDrawOnly).draw;
+    r.draws[1] = previous(last, stepDay, rules, mainDrawOnly).draw;
     stepDay = pickerDay(r.draws[1].date, stepDay);
-    r.draws[2] = previous(records, r.draws[1], stepDay, rules, mainDrawOnly).draw;
+    r.draws[2] = previous(r.draws[1], stepDay, rules, mainDrawOnly).draw;
     // The selected date is put back and looked up again.
-    r.day = records.empty() ? day : pickerDay(last.date, day);
+    r.day = m_records.empty() ? day : pickerDay(last.date, day);
     return r;
 }
 

@@ -66,6 +66,30 @@ struct ReferenceDraws
 ReferenceDraws referenceDraws(const std::vector<DrawRecord>& records, double day, GameRules rules,
                               bool mainDrawOnly, const CurrentDraw& shown);
 
+// The lookups above for many days over one read of the records. The draw file keeps its records in
+// date order, where a lookup halves its way to the day; records out of order are walked through as
+// ever, so the answers are the same either way.
+class Index
+{
+public:
+    explicit Index(const std::vector<DrawRecord>& records);
+
+    const std::vector<DrawRecord>& records() const { return m_records; }
+    bool inDateOrder() const { return m_inDateOrder; }
+
+    std::optional<CurrentDraw> lookup(double day) const;
+    Step previous(const CurrentDraw& current, double day, GameRules rules, bool mainDrawOnly) const;
+    ReferenceDraws referenceDraws(double day, GameRules rules, bool mainDrawOnly,
+                                  const CurrentDraw& shown) const;
+
+private:
+    // The first record dated on or after the day (`equal`: on the day), else the last one.
+    std::size_t first(double day, bool equal) const;
+
+    const std::vector<DrawRecord>& m_records;
+    bool m_inDateOrder = true;
+};
+
 // The line above the tips: "DDD dd.mm.yy", blanks, each number after two blanks; a step adds the
 // bonus as " B: n" when there is one. A draw received by the update shows its time (00:00), all eight
 // values and then "  B: n" when it has a bonus.

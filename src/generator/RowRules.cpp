@@ -72,11 +72,9 @@ int RowRules::primeCount(const Row& row)
     return n;
 }
 
-RowRules::Rule RowRules::firstFailing(const Row& c, int crossSum, const GeneratorOptions& o,
-                                      const DatabaseFilters* filters, double statisticStart) const
+RowRules::Rule RowRules::firstFailingOfSet(std::uint64_t mask, const Row& c, int crossSum,
+                                           const GeneratorOptions& o) const
 {
-    const std::uint64_t mask = maskOf(c);
-
     if (m_settled > 0) {
         const auto& overlap = o.overlapWithSheet;
         int lowest = TipSheet::Cells + 1, highest = -1;
@@ -107,14 +105,34 @@ RowRules::Rule RowRules::firstFailing(const Row& c, int crossSum, const Generato
             return drawRules[i];
     }
     if (o.minEven.on || o.minOdd.on) {
-        int even = 0;
-        for (int i = 0; i < TipSheet::Cells - 1; ++i) // the largest number is not counted
-            even += c[std::size_t(i)] % 2 == 0;
+        // The largest number is not counted.
+        constexpr std::uint64_t evenBits = 0x5555555555555555u;
+        const int largest = 63 - std::countl_zero(mask);
+        const int even = std::popcount(mask & evenBits) - (largest % 2 == 0 ? 1 : 0);
         if (o.minEven.on && even < o.minEven.min)
             return Rule::TooFewEven;
         if (o.minOdd.on && TipSheet::Cells - 1 - even < o.minOdd.min)
             return Rule::TooFewOdd;
     }
+    return Rule::None;
+}
+
+bool RowRules::enoughPrimes(std::uint64_t mask, const GeneratorOptions& o) const
+{
+    return !o.minPrimes.on || std::popcount(mask & m_primes) >= o.minPrimes.min;
+}
+
+bool RowRules::mayPass(std::uint64_t mask, const Row& c, int crossSum, const GeneratorOptions& o) const
+{
+    return firstFailingOfSet(mask, c, crossSum, o) == Rule::None && enoughPrimes(mask, o);
+}
+
+RowRules::Rule RowRules::firstFailing(const Row& c, int crossSum, const GeneratorOptions& o,
+                                      const DatabaseFilters* filters, double statisticStart) const
+{
+    const std::uint64_t mask = maskOf(c);
+    if (const Rule rule = firstFailingOfSet(mask, c, crossSum, o); rule != Rule::None)
+        return rule;
     if (filters) {
         const bool bonus = o.bonusCountsAsHit;
         const auto& shortWindow = o.lastDrawsShort;
@@ -126,7 +144,7 @@ RowRules::Rule RowRules::firstFailing(const Row& c, int crossSum, const Generato
         if (o.notInDatabase.on && !filters->neverHitSince(c, o.notInDatabase.hits, statisticStart, bonus))
             return Rule::HitInDatabase;
     }
-    if (o.minPrimes.on && std::popcount(mask & m_primes) < o.minPrimes.min)
+    if (!enoughPrimes(mask, o))
         return Rule::TooFewPrimes;
     return Rule::None;
 }

@@ -57,6 +57,10 @@ public:
     // distinct numbers in ascending order. Database rules are skipped without filters.
     Rule firstFailing(const Row& candidate, int crossSum, const GeneratorOptions& options,
                       const DatabaseFilters* filters, double statisticStart) const;
+    // False when a rule that needs neither order nor the database rejects the candidate: seven distinct
+    // numbers in any order, `mask` their bits. A row that may pass still goes through firstFailing.
+    bool mayPass(std::uint64_t mask, const Row& candidate, int crossSum,
+                 const GeneratorOptions& options) const;
 
     // Pairs of positions (i, j) with a[i] == b[j], empty cells excluded.
     static int sharedCount(const Row& a, const Row& b);
@@ -64,6 +68,10 @@ public:
     static std::uint64_t maskOf(const Row& row);
 
 private:
+    Rule firstFailingOfSet(std::uint64_t mask, const Row& candidate, int crossSum,
+                           const GeneratorOptions& options) const;
+    bool enoughPrimes(std::uint64_t mask, const GeneratorOptions& options) const;
+
     Game m_game;
     std::uint64_t m_primes = 0;
     std::array<NumberSet, 3> m_draws;

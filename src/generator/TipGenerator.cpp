@@ -1,6 +1,5 @@
 #include "generator/TipGenerator.h"
 
-#include "checking/DatabaseFilters.h"
 #include "draws/DrawDate.h"
 #include "generator/RowRules.h"
 #include "statistics/StatisticRunner.h"
@@ -47,41 +46,63 @@ struct RowGenerator
         Candidate c;
         c.row = rowNumber;
         auto& n = c.numbers;
-        int p = 0;
+        const int* entries = pool.data();
         const auto size = std::uint32_t(pool.size());
-        while (p < TipSheet::Cells && counter < budget) {
+        bool passed = false;
+        while (!passed && counter < budget) {
             if (hooks.stopRequested && hooks.stopRequested()) {
                 stopped = true;
                 break;
             }
             if (++counter == budget / 2)
                 options.forcePair = false; // the forced pair is dropped for the rest of the run
-            while (p < TipSheet::Cells) {
-                const int v = pool[random.random(size)];
-                n[std::size_t(p)] = v;
-                if (std::find(n.begin(), n.begin() + p, v) == n.begin() + p)
-                    ++p;
+            // Pool entries are numbers of the game, all below 64, so a repeat is caught by its bit.
+            std::uint64_t mask = 0;
+            int crossSum = 0;
+            for (int p = 0; p < TipSheet::Cells;) {
+                const int v = entries[random.random(size)];
+                const std::uint64_t bit = std::uint64_t(1) << v;
+                if (mask & bit)
+                    continue;
+                mask |= bit;
+                n[std::size_t(p++)] = v;
+                crossSum += v;
             }
-            c.crossSum = 0;
-            for (int v : n)
-                c.crossSum += v;
-            std::sort(n.begin(), n.end());
-            c.pairForced = options.forcePair;
-            if (hooks.candidate)
+            if (hooks.candidate) {
+                std::sort(n.begin(), n.end());
+                c.crossSum = crossSum;
+                c.pairForced = options.forcePair;
                 hooks.candidate(c);
-            if (rules.firstFailing(n, c.crossSum, options, &filters, statisticStart) !=
-                RowRules::Rule::None) {
-                n = {};
-                p = 0;
+            } else if (!rules.mayPass(mask, n, crossSum, options)) {
+                continue; // most candidates end here, unsorted
+            } else {
+                std::sort(n.begin(), n.end());
             }
+            passed =
+                rules.firstFailing(n, crossSum, options, &filters, statisticStart) == RowRules::Rule::None;
         }
-        if (counter >= budget)
-            n = {}; // even a candidate accepted with the last count of the budget
-        return stopped ? TipSheet::Row{} : n;
+        // Even a candidate accepted with the last count of the budget is dropped.
+        return passed && counter < budget ? n : TipSheet::Row{};
     }
 };
 
 } // namespace
+
+Carry::Carry(const std::vector<DrawRecord>& records)
+    : index(records)
+{
+    if (index.inDateOrder())
+        tallies.emplace(records);
+}
+
+const DatabaseFilters& Carry::filters(double end, bool mainDrawOnly, const Game& game, GameRules rules)
+{
+    if (index.inDateOrder() && databaseFilters && databaseFilters->extends(end, mainDrawOnly, game, rules))
+        databaseFilters->extendTo(index.records(), end);
+    else
+        databaseFilters.emplace(index.records(), end, mainDrawOnly, game, rules);
+    return *databaseFilters;
+}
 
 QString statusLine(const MessageTable& messages, const Candidate& c)
 {
@@ -113,7 +134,9 @@ Outcome run(const Inputs& in, RandomSource& random, const Hooks& hooks)
     GeneratorOptions options = in.options;
     const int budget = options.budget();
     const DrawHistory::ReferenceDraws reference =
-        DrawHistory::referenceDraws(in.records, in.selectedDay, in.rules, in.mainDrawOnly, in.shown);
+        in.carry
+            ? in.carry->index.referenceDraws(in.selectedDay, in.rules, in.mainDrawOnly, in.shown)
+            : DrawHistory::referenceDraws(in.records, in.selectedDay, in.rules, in.mainDrawOnly, in.shown);
     outcome.selectedDay = reference.day;
     const Game game = GameEras::forTipsAfter(DrawDate::toQDate(reference.draws[0].date), in.rules);
     outcome.game = game;
@@ -144,7 +167,8 @@ Outcome run(const Inputs& in, RandomSource& random, const Hooks& hooks)
     poolInputs.statistic = [&](NumberPool::Source source) {
         showPage("TabSheet5");
         outcome.chart =
-            computeStatistic(kindOf(source), {in.records, window, in.messages, sheet, chartTitle, in.rules});
+            computeStatistic(kindOf(source), {in.records, window, in.messages, sheet, chartTitle, in.rules,
+                                              in.carry && in.carry->tallies ? &*in.carry->tallies : nullptr});
         chartTitle = outcome.chart->title;
         if (hooks.chart)
             hooks.chart(*outcome.chart);
@@ -171,7 +195,10 @@ Outcome run(const Inputs& in, RandomSource& random, const Hooks& hooks)
     status(in.messages.text(Msg::GenerationStarted));
     showPage("TabSheet1");
 
-    const DatabaseFilters filters(in.records, reference.day, in.mainDrawOnly, game, in.rules);
+    std::optional<DatabaseFilters> ownFilters;
+    const DatabaseFilters& filters =
+        in.carry ? in.carry->filters(reference.day, in.mainDrawOnly, game, in.rules)
+                 : ownFilters.emplace(in.records, reference.day, in.mainDrawOnly, game, in.rules);
     RowRules rules(game, reference.draws);
     RowGenerator generator{options, random, hooks, pool.entries(), rules, filters, in.startDay, budget};
     const bool poolUsable = pool.distinctNumbers() >= TipSheet::Cells;

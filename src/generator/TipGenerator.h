@@ -1,5 +1,6 @@
 #pragma once
 
+#include "checking/DatabaseFilters.h"
 #include "draws/DrawHistory.h"
 #include "draws/DrawRecord.h"
 #include "draws/Error.h"
@@ -7,6 +8,7 @@
 #include "generator/GeneratorOptions.h"
 #include "generator/NumberPool.h"
 #include "language/MessageTable.h"
+#include "statistics/StatisticRunner.h"
 #include "statistics/StatisticSeries.h"
 #include "tips/RandomSource.h"
 #include "tips/TipSheet.h"
@@ -36,6 +38,19 @@ enum class ReviewAnswer
     Abort
 };
 
+// What the runs of a backtest carry from one step to the next over the same records: the index for
+// the lookups, and over records in date order the database filters and the pool's statistics, moved
+// on as the end date moves on.
+struct Carry
+{
+    explicit Carry(const std::vector<DrawRecord>& records);
+    const DatabaseFilters& filters(double end, bool mainDrawOnly, const Game& game, GameRules rules);
+
+    DrawHistory::Index index;
+    std::optional<DatabaseFilters> databaseFilters;
+    std::optional<RunningTallies> tallies;
+};
+
 struct Inputs
 {
     const std::vector<DrawRecord>& records;
@@ -46,8 +61,9 @@ struct Inputs
     double selectedDay = 0; // the draw the tips are for is looked up from here
     double startDay = 0;    // the statistics' start date
     bool mainDrawOnly = true;
-    CurrentDraw shown;  // the draw on display, which stays when there are no draws
-    QString chartTitle; // the title on display, which a frequency with no draw keeps
+    CurrentDraw shown;      // the draw on display, which stays when there are no draws
+    QString chartTitle;     // the title on display, which a frequency with no draw keeps
+    Carry* carry = nullptr; // made from `records`; a single run needs none
 };
 
 // What the window plugs in; every hook may be left empty (the command line leaves them all empty).

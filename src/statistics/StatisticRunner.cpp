@@ -3,6 +3,8 @@
 #include "draws/DrawDate.h"
 #include "statistics/Statistics.h"
 
+#include <algorithm>
+
 namespace {
 
 struct KindName
@@ -58,6 +60,19 @@ bool readsDraws(StatisticKind kind)
     return kind != StatisticKind::TipDistribution;
 }
 
+namespace {
+
+std::optional<std::pair<Game, Game>> gamesOf(const DrawRecord* first, const DrawRecord* newest,
+                                             GameRules rules)
+{
+    if (!first)
+        return std::nullopt;
+    return std::pair{GameEras::on(DrawDate::toQDate(first->datum), rules),
+                     GameEras::on(DrawDate::toQDate(newest->datum), rules)};
+}
+
+} // namespace
+
 std::optional<std::pair<Game, Game>> gamesInWindow(const std::vector<DrawRecord>& records,
                                                    const StatisticWindow& window, GameRules rules)
 {
@@ -70,10 +85,41 @@ std::optional<std::pair<Game, Game>> gamesInWindow(const std::vector<DrawRecord>
             first = &r;
         newest = &r;
     }
-    if (!first)
-        return std::nullopt;
-    return std::pair{GameEras::on(DrawDate::toQDate(first->datum), rules),
-                     GameEras::on(DrawDate::toQDate(newest->datum), rules)};
+    return gamesOf(first, newest, rules);
+}
+
+struct RunningTallies::Entry
+{
+    StatisticWindow window;
+    std::size_t next = 0; // the first record not looked at yet
+    Statistics::NumberTally tally;
+};
+
+RunningTallies::RunningTallies(const std::vector<DrawRecord>& records)
+    : m_records(records)
+{
+}
+
+RunningTallies::~RunningTallies() = default;
+
+const Statistics::NumberTally& RunningTallies::tally(const StatisticWindow& window)
+{
+    auto continues = [&](const Entry& e) {
+        return e.window.start == window.start && e.window.closedStart == window.closedStart &&
+               e.window.mainDrawOnly == window.mainDrawOnly && e.window.end <= window.end;
+    };
+    auto entry = std::find_if(m_entries.begin(), m_entries.end(), continues);
+    if (entry == m_entries.end()) {
+        if (m_entries.size() >= 4)
+            m_entries.erase(m_entries.begin());
+        m_entries.push_back({window, 0, {}});
+        entry = m_entries.end() - 1;
+    }
+    for (; entry->next < m_records.size() && m_records[entry->next].datum <= window.end; ++entry->next)
+        if (window.accepts(m_records[entry->next]))
+            entry->tally.add(m_records[entry->next]);
+    entry->window.end = window.end;
+    return entry->tally;
 }
 
 StatisticSeries computeStatistic(StatisticKind kind, const StatisticInputs& in)
@@ -83,17 +129,21 @@ StatisticSeries computeStatistic(StatisticKind kind, const StatisticInputs& in)
     window.closedStart = usesClosedStart(kind);
     const std::vector<DrawRecord>& records = in.records;
     const MessageTable& m = in.messages;
-    const auto games = gamesInWindow(records, window, in.rules);
+    const bool counted = kind == StatisticKind::Frequency || kind == StatisticKind::Overdue;
+    const Statistics::NumberTally* running = in.running && counted ? &in.running->tally(window) : nullptr;
+    const auto games = running ? gamesOf(running->first, running->newest, in.rules)
+                               : gamesInWindow(records, window, in.rules);
     const QDate end = DrawDate::toQDate(window.end);
     const Game game = games ? games->second : GameEras::on(end, in.rules);
 
     StatisticSeries series;
     switch (kind) {
     case StatisticKind::Frequency:
-        series = frequency(records, window, m, in.previousTitle, game);
+        series = running ? frequency(*running, m, in.previousTitle, game)
+                         : frequency(records, window, m, in.previousTitle, game);
         break;
     case StatisticKind::Overdue:
-        series = overdue(records, window, m, game);
+        series = running ? overdue(*running, m, game) : overdue(records, window, m, game);
         break;
     case StatisticKind::Pairs:
         series = groups(records, window, m, GroupSize::Pairs, game);

@@ -39,6 +39,25 @@ bool readsDraws(StatisticKind kind);
 // or open by the statistic), the texts, the sheet (for the tip distribution), the previous chart's
 // title (which the frequency keeps when it finds no draw) and the rules that say which game a draw
 // belongs to.
+namespace Statistics {
+struct NumberTally;
+}
+
+// Frequency and overdue over windows that only grow at their end, as the steps of a backtest ask for
+// them: counted on from where the window of the step before ended. For records in date order.
+class RunningTallies
+{
+public:
+    explicit RunningTallies(const std::vector<DrawRecord>& records);
+    ~RunningTallies();
+    const Statistics::NumberTally& tally(const StatisticWindow& window);
+
+private:
+    struct Entry;
+    const std::vector<DrawRecord>& m_records;
+    std::vector<Entry> m_entries;
+};
+
 struct StatisticInputs
 {
     const std::vector<DrawRecord>& records;
@@ -47,6 +66,7 @@ struct StatisticInputs
     const TipSheet& sheet;
     QString previousTitle;
     GameRules rules = GameRules::Classic;
+    RunningTallies* running = nullptr; // made from `records`, which are in date order
 };
 
 // The number statistics show bars 1..N of the game of the newest draw they count (as played, every

@@ -55,46 +55,63 @@ QString noDrawsMessage()
     return QStringLiteral("Im gewählten Zeitraum liegt keine Ziehung (Division durch Null).");
 }
 
+void NumberTally::add(const DrawRecord& r)
+{
+    first = first ? first : &r;
+    newest = &r;
+    ++draws;
+    sumOfCrossSums += r.crossSum();
+    // Numbers of the widest game: the statistics show those of their game, all of them lower.
+    for (int n : r.zahlen)
+        if (n >= 1 && n <= Game::MaxHighestNumber) {
+            ++drawn[std::size_t(n)];
+            lastSeen[std::size_t(n)] = draws;
+        }
+}
+
+NumberTally tally(const std::vector<DrawRecord>& records, const StatisticWindow& window)
+{
+    NumberTally t;
+    for (const DrawRecord& r : records)
+        if (window.accepts(r))
+            t.add(r);
+    return t;
+}
+
+StatisticSeries frequency(const NumberTally& t, const MessageTable& messages, const QString& previousTitle,
+                          const Game& game)
+{
+    Counts counts{};
+    for (int n = 1; n <= game.highestNumber; ++n)
+        counts[std::size_t(n)] = t.drawn[std::size_t(n)];
+    if (t.draws == 0)
+        return numberSeries(counts, previousTitle, game);
+    const double mean = roundHalfEven(double(t.sumOfCrossSums) / double(t.draws));
+    return numberSeries(counts,
+                        messages.text(Msg::NumberDistribution) + Blanks5 + messages.text(Msg::Draws) +
+                            QStringLiteral(": ") + number(double(t.draws)) + Blanks4 +
+                            messages.text(Msg::CrossSumTitle) + QStringLiteral(": ") + number(mean),
+                        game);
+}
+
 StatisticSeries frequency(const std::vector<DrawRecord>& records, const StatisticWindow& window,
                           const MessageTable& messages, const QString& previousTitle, const Game& game)
 {
-    Counts counts{};
-    qint64 draws = 0;
-    qint64 sumOfCrossSums = 0;
-    for (const DrawRecord& r : records) {
-        if (!window.accepts(r))
-            continue;
-        for (int n : r.zahlen)
-            if (game.contains(n))
-                ++counts[n];
-        ++draws;
-        sumOfCrossSums += r.crossSum();
-    }
-    if (draws == 0)
-        return numberSeries(counts, previousTitle, game);
-    const double mean = roundHalfEven(double(sumOfCrossSums) / double(draws));
-    return numberSeries(counts,
-                        messages.text(Msg::NumberDistribution) + Blanks5 + messages.text(Msg::Draws) +
-                            QStringLiteral(": ") + number(double(draws)) + Blanks4 +
-                            messages.text(Msg::CrossSumTitle) + QStringLiteral(": ") + number(mean),
-                        game);
+    return frequency(tally(records, window), messages, previousTitle, game);
+}
+
+StatisticSeries overdue(const NumberTally& t, const MessageTable& messages, const Game& game)
+{
+    Counts age{};
+    for (int n = 1; n <= game.highestNumber; ++n)
+        age[std::size_t(n)] = int(1 + t.draws - t.lastSeen[std::size_t(n)]);
+    return numberSeries(age, messages.text(Msg::OverdueQuestion), game);
 }
 
 StatisticSeries overdue(const std::vector<DrawRecord>& records, const StatisticWindow& window,
                         const MessageTable& messages, const Game& game)
 {
-    Counts age;
-    age.fill(1);
-    for (const DrawRecord& r : records) {
-        if (!window.accepts(r))
-            continue;
-        for (int& a : age)
-            ++a;
-        for (int n : r.zahlen)
-            if (game.contains(n))
-                age[n] = 1;
-    }
-    return numberSeries(age, messages.text(Msg::OverdueQuestion), game);
+    return overdue(tally(records, window), messages, game);
 }
 
 StatisticSeries groups(const std::vector<DrawRecord>& records, const StatisticWindow& window,

@@ -9,6 +9,7 @@
 #include "tips/TipSheet.h"
 
 #include <QString>
+#include <array>
 #include <vector>
 
 // A statistic that cannot produce a result (no draw in the window for a mean or a share). The caller
@@ -38,6 +39,24 @@ enum class Composition
 
 // Nearest whole number, halves to the even neighbour (150.5 -> 150, 151.5 -> 152).
 double roundHalfEven(double value);
+
+// What frequency and overdue count over the draws of a window, added draw by draw: per number how
+// often it was drawn and in which of the counted draws it was drawn last.
+struct NumberTally
+{
+    std::array<int, Game::MaxHighestNumber + 1> drawn{};       // index 0 unused
+    std::array<qint64, Game::MaxHighestNumber + 1> lastSeen{}; // the 1-based draw; 0: never
+    qint64 draws = 0;
+    qint64 sumOfCrossSums = 0;
+    const DrawRecord* first = nullptr;
+    const DrawRecord* newest = nullptr;
+
+    void add(const DrawRecord& record);
+};
+NumberTally tally(const std::vector<DrawRecord>& records, const StatisticWindow& window);
+StatisticSeries frequency(const NumberTally& tally, const MessageTable& messages,
+                          const QString& previousTitle, const Game& game);
+StatisticSeries overdue(const NumberTally& tally, const MessageTable& messages, const Game& game);
 
 // Closed start. No draw in the window: zero bars, bounds 0, and the previous title stays.
 StatisticSeries frequency(const std::vector<DrawRecord>& records, const StatisticWindow& window,

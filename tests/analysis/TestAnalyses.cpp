@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QTest>
+#include <bit>
 
 namespace {
 const QDate kFirst(2024, 1, 5); // a Friday
@@ -183,6 +184,100 @@ private slots:
         QVERIFY(
             rtf.contains("Treffer von Ziehungen in der Datenbank\\par\r\n0x    =>0\\par\r\n1x    =>3\\par"));
         QVERIFY(rtf.contains("Wie oft gab es bei der n\\u228?chsten Ziehung"));
+    }
+
+    // The database table is counted by shared subsets; every pair compared one by one must give the
+    // same tables, the same stops and the same questions, for files with days of several draws, a draw
+    // holding a number twice, draws alike in all numbers and records out of date order.
+    void similarityAgreesWithComparingEveryPair_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<int>("threshold");
+        QTest::addColumn<bool>("mainDrawOnly");
+        QTest::newRow("in order") << 0 << 7 << true;
+        QTest::newRow("extra draws counted") << 0 << 7 << false;
+        QTest::newRow("threshold 5, going on") << 0 << 5 << false;
+        QTest::newRow("threshold 4, stop at the third") << 1 << 4 << true;
+        QTest::newRow("repeats and twins") << 2 << 7 << false;
+        QTest::newRow("out of order") << 3 << 6 << false;
+    }
+    void similarityAgreesWithComparingEveryPair()
+    {
+        QFETCH(int, variant);
+        QFETCH(int, threshold);
+        QFETCH(bool, mainDrawOnly);
+        std::vector<DrawRecord> records;
+        for (const DrawRecord& r : Fixture::weeklyDraws(400, kFirst.addDays(7 * 400), 5)) {
+            records.push_back(r);
+            DrawRecord extra = r; // an extra draw on the same day, sharing four numbers
+            extra.bonus = 0;
+            for (int k = 4; k < 7; ++k)
+                extra.zahlen[std::size_t(k)] = std::uint8_t(r.zahlen[std::size_t(k)] % 49 + 1);
+            records.push_back(extra);
+        }
+        if (variant == 2) {
+            records[101].zahlen[3] = records[101].zahlen[4]; // one number twice
+            records[300].zahlen = records[200].zahlen;       // alike in every number
+            records[301].zahlen[0] = 0;
+        }
+        if (variant == 3)
+            std::swap(records[50], records[600]);
+        const double start = day(kFirst.addDays(7 * 100));
+
+        // Every pair, as the analysis was first written.
+        Similarity::Result expected;
+        std::vector<QDate> expectedQuestions;
+        const int stopAt = variant == 1 ? 3 : -1;
+        [&] {
+            std::vector<const DrawRecord*> draws;
+            for (const DrawRecord& r : records)
+                if (!mainDrawOnly || r.isMainDraw())
+                    draws.push_back(&r);
+            auto shared = [](const DrawRecord& a, const DrawRecord& b) {
+                std::uint64_t ma = 0, mb = 0;
+                for (int k = 0; k < 7; ++k) {
+                    ma |= std::uint64_t(1) << (a.zahlen[std::size_t(k)] & 63);
+                    mb |= std::uint64_t(1) << (b.zahlen[std::size_t(k)] & 63);
+                }
+                return std::popcount(ma & mb);
+            };
+            auto tally = [](Similarity::Table& t, int n) {
+                if (n < 7)
+                    ++t[std::size_t(n)];
+            };
+            for (std::size_t b = 0; b < draws.size(); ++b) {
+                if (draws[b]->datum < start)
+                    continue;
+                for (std::size_t e = 0; e < b && draws[e]->datum < draws[b]->datum; ++e) {
+                    const int n = shared(*draws[b], *draws[e]);
+                    tally(expected.database, n);
+                    if (n >= threshold) {
+                        expectedQuestions.push_back(DrawDate::toQDate(draws[e]->datum));
+                        if (int(expectedQuestions.size()) == stopAt) {
+                            expected.stoppedAt = expectedQuestions.back();
+                            return;
+                        }
+                    }
+                }
+                Similarity::Table* following[] = {&expected.next, &expected.second, &expected.third};
+                for (std::size_t k = 1; k <= 3 && b + k < draws.size(); ++k)
+                    tally(*following[k - 1], shared(*draws[b], *draws[b + k]));
+            }
+        }();
+
+        std::vector<QDate> questions;
+        Similarity::Hooks hooks;
+        hooks.goOn = [&](const QDate& found) {
+            questions.push_back(found);
+            return int(questions.size()) != stopAt;
+        };
+        const auto r = Similarity::run(records, start, mainDrawOnly, threshold, hooks);
+        QCOMPARE(r.database, expected.database);
+        QCOMPARE(r.next, expected.next);
+        QCOMPARE(r.second, expected.second);
+        QCOMPARE(r.third, expected.third);
+        QCOMPARE(r.stoppedAt, expected.stoppedAt);
+        QCOMPARE(questions, expectedQuestions);
     }
 };
 

@@ -78,10 +78,14 @@ private slots:
         records[150].zahlen = {9, 9, 10, 11, 12, 13, 14};
         RandomSource random;
         random.seed = 5;
-        for (int irregular = 0; irregular < 2; ++irregular) {
+        // Out of date order the windows are kept draw by draw instead of as the draws from one on.
+        for (int variant = 0; variant < 3; ++variant) {
+            const bool irregular = variant == 1;
             std::vector<DrawRecord> data = records;
             if (!irregular)
                 data[150].zahlen[1] = 15;
+            if (variant == 2)
+                std::swap(data[40], data[260]);
             const DatabaseFilters f(data, day(kEnd.addDays(-20)), true, Game::classic());
             for (int i = 0; i < 3000; ++i) {
                 TipSheet::Row tip{};
@@ -103,6 +107,53 @@ private slots:
                     expected = expected && hit.hits + (bonus && hit.bonusHit) < threshold;
                 }
                 QCOMPARE(f.staysBelow(tip, threshold, start, bonus), expected);
+            }
+        }
+    }
+
+    // A backtest moves the end on step by step; the extended filters must answer as ones built anew,
+    // across the word boundaries of the draws' bitsets and with records of extra draws in between.
+    void extendedAgreesWithBuiltAnew()
+    {
+        std::vector<DrawRecord> records;
+        for (const DrawRecord& r : Fixture::weeklyDraws(200, kEnd, 11)) {
+            records.push_back(r);
+            DrawRecord extra = r;
+            extra.bonus = 0;
+            for (auto& v : extra.zahlen)
+                v = std::uint8_t(v % 49 + 1);
+            records.push_back(extra);
+        }
+        RandomSource random;
+        random.seed = 8;
+        for (bool mainDrawOnly : {true, false}) {
+            for (GameRules rules : {GameRules::Classic, GameRules::AsPlayed}) {
+                DatabaseFilters extended(records, day(kEnd.addDays(-7 * 199)), mainDrawOnly, Game::classic(),
+                                         rules);
+                for (int weeksBack : {190, 150, 137, 136, 100, 70, 5, 0}) {
+                    const double end = day(kEnd.addDays(-7 * weeksBack)) + (weeksBack == 136 ? 3 : 0);
+                    QVERIFY(extended.extends(end, mainDrawOnly, Game::classic(), rules));
+                    extended.extendTo(records, end);
+                    const DatabaseFilters fresh(records, end, mainDrawOnly, Game::classic(), rules);
+                    QCOMPARE(extended.drawCount(), fresh.drawCount());
+                    for (int i = 0; i < 300; ++i) {
+                        TipSheet::Row tip{};
+                        const auto& source = records[random.random(std::uint32_t(records.size()))].zahlen;
+                        std::copy(source.begin(), source.end(), tip.begin());
+                        tip[6] = int(random.random(49)) + 1; // six of a draw and one at random
+                        const int threshold = 3 + int(random.random(4));
+                        const int draws = 4 + int(random.random(300));
+                        const bool bonus = random.random(2) == 1;
+                        QCOMPARE(extended.neverHitInRecentDraws(tip, threshold, draws, bonus),
+                                 fresh.neverHitInRecentDraws(tip, threshold, draws, bonus));
+                        const double start = day(kEnd.addDays(-7 * int(random.random(210))));
+                        QCOMPARE(extended.neverHitSince(tip, threshold, start, bonus),
+                                 fresh.neverHitSince(tip, threshold, start, bonus));
+                    }
+                }
+                QVERIFY(!extended.extends(extended.end() - 1, mainDrawOnly, Game::classic(), rules));
+                QVERIFY(!extended.extends(extended.end(), mainDrawOnly,
+                                          GameEras::on(QDate(2020, 1, 1), GameRules::AsPlayed), rules));
             }
         }
     }

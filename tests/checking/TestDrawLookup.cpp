@@ -20,6 +20,11 @@ DrawRecord record(const QDate& date, std::array<int, 7> numbers, int bonus, cons
     return r;
 }
 
+double day(const QDate& d)
+{
+    return DrawDate::fromQDate(d);
+}
+
 } // namespace
 
 // Lookup by date and the previous/next arrows over a small draw file: Friday main draws, one Tuesday
@@ -188,6 +193,46 @@ private slots:
         Actions::nextDraw(s);
         QCOMPARE(s.current.position, 1);
         QCOMPARE(s.current.numbers[0], 21);
+    }
+
+    // A file out of date order is walked from its start as ever: the first record on or after the day,
+    // and a week back the first record of that date.
+    void outOfOrderFileIsWalked()
+    {
+        const std::vector<DrawRecord> records{
+            record({2009, 10, 9}, {41, 42, 43, 44, 45, 46, 47}, 1), // 0
+            record({2009, 9, 25}, {5, 12, 19, 23, 34, 38, 44}, 7),  // 1
+            record({2009, 10, 2}, {1, 2, 3, 4, 5, 6, 7}, 9),        // 2
+            record({2009, 10, 16}, {8, 9, 10, 11, 12, 13, 14}, 2),  // 3
+        };
+        const DrawHistory::Index index(records);
+        QVERIFY(!index.inDateOrder());
+        QCOMPARE(index.lookup(day({2009, 10, 2}))->position, 0);
+        QCOMPARE(index.lookup(day({2009, 10, 12}))->position, 3);
+        QCOMPARE(index.lookup(day({2009, 11, 1}))->position, 3);
+        const auto back =
+            index.previous(CurrentDraw::of(records[3], 3), day({2009, 10, 9}), GameRules::Classic, true);
+        QCOMPARE(back.draw.position, 2);
+        const auto none =
+            index.previous(CurrentDraw::of(records[2], 2), day({2009, 9, 30}), GameRules::Classic, true);
+        QCOMPARE(none.draw.position, 3); // no draw a week back: the last record
+
+        std::vector<DrawRecord> ordered = records;
+        std::sort(ordered.begin(), ordered.end(),
+                  [](const auto& a, const auto& b) { return a.datum < b.datum; });
+        const DrawHistory::Index inOrder(ordered);
+        QVERIFY(inOrder.inDateOrder());
+        QCOMPARE(inOrder.lookup(day({2009, 10, 2}))->position, 1);
+        QCOMPARE(inOrder.lookup(day({2009, 10, 3}))->position, 2);
+        QCOMPARE(inOrder.lookup(day({2009, 11, 1}))->position, 3);
+        QCOMPARE(
+            inOrder.previous(CurrentDraw::of(ordered[3], 3), day({2009, 10, 16}), GameRules::Classic, true)
+                .draw.position,
+            2);
+        QCOMPARE(
+            inOrder.previous(CurrentDraw::of(ordered[3], 3), day({2009, 10, 17}), GameRules::Classic, true)
+                .draw.position,
+            3);
     }
 
     void emptyFileShowsZeroRecord()

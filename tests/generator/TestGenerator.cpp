@@ -127,6 +127,53 @@ private slots:
             QCOMPARE(empty(s.sheet.cells[std::size_t(r)]), r != 5);
     }
 
+    // The window watches every candidate sorted; without that hook most candidates are judged unsorted.
+    // Both ways must keep the same rows and counts, whichever rule rejects.
+    void watchedAndUnwatchedRunsAgree_data()
+    {
+        QTest::addColumn<QStringList>("settings");
+        QTest::newRow("defaults") << QStringList{};
+        QTest::newRow("cross sum") << QStringList{"crossSum.min=170", "crossSum.max=172"};
+        QTest::newRow("pair, no runs") << QStringList{"forcePair=1", "noRunsOfThree=1", "budgetThousands=2"};
+        QTest::newRow("even, odd") << QStringList{"minEven.on=1", "minEven.min=4", "minOdd.on=1",
+                                                  "minOdd.min=2"};
+        QTest::newRow("primes") << QStringList{"minPrimes.on=1", "minPrimes.min=4"};
+        QTest::newRow("sheet overlap") << QStringList{"overlapWithSheet.max=0", "budgetThousands=3"};
+        QTest::newRow("last draws") << QStringList{
+            "sharedWithLastDraw.max=1", "sharedWithSecondLastDraw.max=1", "sharedWithThirdLastDraw.max=2"};
+        QTest::newRow("database") << QStringList{"notInDatabase.hits=4", "lastDrawsShort.draws=200",
+                                                 "lastDrawsLong.hits=2", "bonusCountsAsHit=1"};
+    }
+    void watchedAndUnwatchedRunsAgree()
+    {
+        QFETCH(QStringList, settings);
+        Fixture::Home home(m_draws);
+        Session& s = home.session;
+        for (const QString& setting : settings)
+            QVERIFY(s.options.set(setting.section(QLatin1Char('='), 0, 0),
+                                  setting.section(QLatin1Char('='), 1).toInt()));
+        s.options.budgetThousands = std::min(s.options.budgetThousands, 20);
+        s.sheet.cells[4] = {2, 3, 5, 7, 11, 13, 17};
+        s.sheet.locked[4] = true;
+        const TipSheet start = s.sheet;
+        for (std::int32_t seed : {1, 4711, -77}) {
+            s.sheet = start;
+            s.random.seed = seed;
+            const auto unwatched = Actions::generate(s);
+            const TipSheet unwatchedSheet = s.sheet;
+            s.sheet = start;
+            s.random.seed = seed;
+            int seen = 0;
+            TipGenerator::Hooks hooks;
+            hooks.candidate = [&](const TipGenerator::Candidate&) { ++seen; };
+            const auto watched = Actions::generate(s, hooks);
+            QCOMPARE(s.sheet.cells, unwatchedSheet.cells);
+            QCOMPARE(watched.candidates, unwatched.candidates);
+            QCOMPARE(watched.end, unwatched.end);
+            QCOMPARE(seen, watched.candidates);
+        }
+    }
+
     void stopRequestEndsTheRun()
     {
         Fixture::Home home(m_draws);

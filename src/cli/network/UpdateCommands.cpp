@@ -46,10 +46,6 @@ int updateCommand(Cli::Context& context)
     return 0;
 }
 
-const Cli::RegisterCommand updateRegistration(
-    "update",
-    "update [--server URL] [--proxy HOST:PORT] [--today dd.mm.yyyy]   fetch the draws after the newest\n"
-    "        stored one from the server and append them; prints the count, progress on stderr",
-    updateCommand);
+const Cli::ProvideCommand updateProvided("update", updateCommand);
 
 } // namespace

@@ -58,7 +58,6 @@ int mailCommand(Cli::Context& context)
     return 0;
 }
 
-const Cli::RegisterCommand
-    mail("mail", "mail --to ADDR [--tip-file F] [--tip n1,...,n7]... [--attach FILE]...", mailCommand);
+const Cli::ProvideCommand mailProvided("mail", mailCommand);
 
 } // namespace

@@ -61,6 +61,22 @@ double DatabaseFilters::windowStart(double end, int draws)
     return end - double(draws) / DrawsPerWeek * 7;
 }
 
+std::vector<DatabaseFilters::Draw> DatabaseFilters::drawsAfter(double start) const
+{
+    const Window& w = window(start);
+    std::vector<Draw> draws;
+    for (int d = 0; d < m_count; ++d) {
+        if (!(w.mask[std::size_t(d / 64)] >> (d % 64) & 1))
+            continue;
+        const auto& n = m_numbers[std::size_t(d)];
+        Draw draw;
+        std::copy(n.begin(), n.begin() + Game::NumbersPerDraw, draw.numbers.begin());
+        draw.bonus = n[Game::NumbersPerDraw];
+        draws.push_back(draw);
+    }
+    return draws;
+}
+
 const DatabaseFilters::Window& DatabaseFilters::window(double start) const
 {
     for (const Window& w : m_windows)

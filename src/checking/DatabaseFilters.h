@@ -44,6 +44,14 @@ public:
     // The start (exclusive) of the window holding the last `draws` draws.
     double recentStart(int draws) const;
 
+    // The draws with start < date <= end, main numbers and bonus: what staysBelow compares with.
+    struct Draw
+    {
+        std::array<int, Game::NumbersPerDraw> numbers{};
+        int bonus = 0;
+    };
+    std::vector<Draw> drawsAfter(double start) const;
+
 private:
     struct Window
     {

@@ -29,14 +29,6 @@ QJsonArray numbersOf(const TipSheet::Row& row)
     return a;
 }
 
-QJsonObject gameOf(const Game& game)
-{
-    return QJsonObject{
-        {QStringLiteral("highest"), game.highestNumber},
-        {QStringLiteral("numbers"), game.numbersPerDraw},
-        {QStringLiteral("drawDays"), QJsonArray::fromStringList(GameEras::drawDayNames(game))}};
-}
-
 int runLookup(Cli::Context& context)
 {
     Session s = context.makeSession();
@@ -63,7 +55,7 @@ int runLookup(Cli::Context& context)
                     {QStringLiteral("bonus"), s.current.bonus},
                     {QStringLiteral("position"), s.current.position},
                     {QStringLiteral("drawLine"), DrawHistory::drawLine(s.current, s.shownBy)},
-                    {QStringLiteral("game"), gameOf(s.gameOn(DrawDate::toQDate(s.current.date)))}});
+                    {QStringLiteral("game"), Cli::gameJson(s.gameOn(DrawDate::toQDate(s.current.date)))}});
     return 0;
 }
 

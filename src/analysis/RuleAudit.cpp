@@ -171,7 +171,7 @@ struct PositionSubsets
 };
 const PositionSubsets positionSubsets;
 
-// The six smallest numbers of lines and what the rules know of them.
+// The smallest numbers of lines and what the rules know of them.
 struct State
 {
     std::array<int, Prefix> a{};
@@ -183,13 +183,20 @@ struct State
     std::array<bool, 3> hit{};       // database rules: the prefix itself reached it
 };
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define HOT_LOOP __attribute__((target_clones("popcnt", "default")))
+#else
+#define HOT_LOOP
+#endif
+#define INLINE [[gnu::always_inline]] inline
+
 struct Counter
 {
     Game game;
     Mask numbers = 0;
     Mask primes = 0;
     Mask evens = 0;
-    std::vector<int> rules; // in force, in order
+    std::array<Mask, 64> above{}; // [v]: the numbers of the game above v
     std::array<bool, RuleSlots> on{};
     int crossMin = INT_MIN / 2, crossMax = INT_MAX / 2;
     std::array<Weights, 3> draws;
@@ -203,15 +210,14 @@ struct Counter
     {
         const GeneratorOptions& o = in.options;
         numbers = span(1, game.highestNumber);
+        for (int v = 0; v < 64; ++v)
+            above[std::size_t(v)] = numbers & ~span(0, v);
         for (int v = 1; v <= game.highestNumber; ++v) {
             primes |= Game::isPrime(v) ? bit(v) : 0;
             evens |= v % 2 == 0 ? bit(v) : 0;
         }
         for (int r = FirstRule; r <= LastRule; ++r)
-            if (inForce(r, o)) {
-                rules.push_back(r);
-                on[std::size_t(r)] = true;
-            }
+            on[std::size_t(r)] = inForce(r, o);
         crossMin = o.crossSum.min;
         crossMax = o.crossSum.max;
         for (std::size_t i = 0; i < 3; ++i) {
@@ -247,7 +253,24 @@ struct Counter
         return s;
     }
 
-    void extend(State& s, int v) const
+    // The ranks of the sets of k - 1 numbers of the prefix: with a larger number v added, a set of k
+    // numbers whose rank is this plus C(v - 1, k).
+    INLINE int prefixRanks(const State& s, const DatabaseRule& d, std::array<std::int64_t, 32>& ranks) const
+    {
+        int n = 0;
+        if (d.k < 1)
+            return 0;
+        for (const auto& p : positionSubsets.of[std::size_t(s.len)][std::size_t(d.k - 1)]) {
+            std::int64_t rank = 0;
+            for (int i = 0; i < d.k - 1; ++i)
+                rank += binomial.c[std::size_t(s.a[std::size_t(p[std::size_t(i)])] - 1)][std::size_t(i + 1)];
+            ranks[std::size_t(n++)] = rank;
+        }
+        return n;
+    }
+
+    INLINE void extend(State& s, int v, const std::array<std::array<std::int64_t, 32>, 3>& ranks,
+                       const std::array<int, 3>& rankCount) const
     {
         for (std::size_t i = 0; i < 3; ++i)
             s.shared[i] += draws[i].of[std::size_t(v)];
@@ -258,70 +281,82 @@ struct Counter
             s.hit[r] = s.completes[r] >> v & 1;
             if (d.k < 1)
                 continue;
-            const std::int64_t top = binomial(v - 1, d.k);
-            for (const auto& p : positionSubsets.of[std::size_t(s.len)][std::size_t(d.k - 1)]) {
-                std::int64_t rank = top;
-                for (int i = 0; i < d.k - 1; ++i)
-                    rank += binomial(s.a[std::size_t(p[std::size_t(i)])] - 1, i + 1);
-                s.completes[r] |= d.table[std::size_t(rank)];
-            }
+            const std::int64_t top = binomial.c[std::size_t(v - 1)][std::size_t(d.k)];
+            Mask m = 0;
+            for (int j = 0; j < rankCount[r]; ++j)
+                m |= d.table[std::size_t(top + ranks[r][std::size_t(j)])];
+            s.completes[r] |= m;
         }
         s.a[std::size_t(s.len++)] = v;
         s.mask |= bit(v);
         s.sum += v;
     }
 
+    INLINE State extended(const State& s, int v) const
+    {
+        std::array<std::array<std::int64_t, 32>, 3> ranks;
+        std::array<int, 3> count{};
+        for (std::size_t r = 0; r < 3; ++r)
+            if (!database[r].table.empty() && !s.hit[r])
+                count[r] = prefixRanks(s, database[r], ranks[r]);
+        State next = s;
+        extend(next, v, ranks, count);
+        return next;
+    }
+
+    // Every line that starts with the five numbers of s: the sixth in a loop, the seventh as bits.
+    INLINE void lastTwo(const State& s5, std::array<std::int64_t, RuleSlots>& rejected,
+                        std::int64_t& kept) const
+    {
+        std::array<std::array<std::int64_t, 32>, 3> ranks;
+        std::array<int, 3> count{};
+        for (std::size_t r = 0; r < 3; ++r)
+            if (!database[r].table.empty() && !s5.hit[r])
+                count[r] = prefixRanks(s5, database[r], ranks[r]);
+        for (int v = s5.a[Prefix - 2] + 1; v < game.highestNumber; ++v) {
+            State s = s5;
+            extend(s, v, ranks, count);
+            finish(s, rejected, kept);
+        }
+    }
+
     // Adds the lines that complete a six-number prefix.
-    void finish(const State& s, std::array<std::int64_t, RuleSlots>& rejected, std::int64_t& kept) const
+    INLINE void finish(const State& s, std::array<std::int64_t, RuleSlots>& rejected,
+                       std::int64_t& kept) const
     {
         const int last = s.a[Prefix - 1];
-        const Mask sevenths = numbers & ~span(0, last);
+        const Mask sevenths = above[std::size_t(last)];
         const Mask pairs = s.mask & (s.mask >> 1);
         Mask any = 0;
-        for (int r : rules) {
-            Mask m = 0;
-            switch (r) {
-            case 2:
-                m = pairs ? 0 : sevenths & ~bit(last + 1);
-                break;
-            case 3:
-                m = (pairs & (pairs >> 1)) ? sevenths : (s.mask >> (last - 1) & 1) ? bit(last + 1) : 0;
-                break;
-            case 4:
-                m = ~span(crossMin - s.sum, crossMax - s.sum);
-                break;
-            case 5:
-            case 6:
-            case 7: {
-                const std::size_t i = std::size_t(r - 5);
-                m = draws[i].over(sharedBound[i] - s.shared[i], sevenths);
-                break;
-            }
-            case 8:
-                m = std::popcount(s.mask & evens) < minEven ? sevenths : 0;
-                break;
-            case 9:
-                m = Prefix - std::popcount(s.mask & evens) < minOdd ? sevenths : 0;
-                break;
-            case 10:
-            case 11:
-            case 12:
-                m = databaseMask(std::size_t(r - 10), s, sevenths);
-                break;
-            case 13: {
-                const int have = std::popcount(s.mask & primes);
-                m = have >= minPrimes ? 0 : have + 1 == minPrimes ? ~primes : sevenths;
-                break;
-            }
-            }
+        const auto add = [&](int rule, Mask m) {
             m &= sevenths;
-            rejected[std::size_t(r)] += std::popcount(m);
+            rejected[std::size_t(rule)] += std::popcount(m);
             any |= m;
+        };
+        if (on[2])
+            add(2, pairs ? 0 : ~bit(last + 1));
+        if (on[3])
+            add(3, (pairs & (pairs >> 1)) ? sevenths : (s.mask >> (last - 1) & 1) ? bit(last + 1) : 0);
+        add(4, ~span(crossMin - s.sum, crossMax - s.sum));
+        for (std::size_t i = 0; i < 3; ++i)
+            if (on[5 + i])
+                add(int(5 + i), draws[i].over(sharedBound[i] - s.shared[i], sevenths));
+        const int even = std::popcount(s.mask & evens);
+        if (on[8])
+            add(8, even < minEven ? sevenths : 0);
+        if (on[9])
+            add(9, Prefix - even < minOdd ? sevenths : 0);
+        for (std::size_t r = 0; r < 3; ++r)
+            if (on[10 + r])
+                add(int(10 + r), databaseMask(r, s, sevenths));
+        if (on[13]) {
+            const int have = std::popcount(s.mask & primes);
+            add(13, have >= minPrimes ? 0 : have + 1 == minPrimes ? ~primes : sevenths);
         }
         kept += std::popcount(sevenths & ~any);
     }
 
-    Mask databaseMask(std::size_t r, const State& s, Mask sevenths) const
+    INLINE Mask databaseMask(std::size_t r, const State& s, Mask sevenths) const
     {
         const DatabaseRule& d = database[r];
         if (d.all || s.hit[r])
@@ -335,21 +370,23 @@ struct Counter
         }
         return m;
     }
+};
 
-    void descend(const State& s, int from, std::array<std::int64_t, RuleSlots>& rejected,
-                 std::int64_t& kept) const
-    {
-        const int highest = game.highestNumber - (Prefix - 1 - s.len);
-        for (int v = from; v <= highest; ++v) {
-            State next = s;
-            extend(next, v);
-            if (next.len == Prefix)
-                finish(next, rejected, kept);
-            else
-                descend(next, v + 1, rejected, kept);
+// Every line that starts with a1, a2.
+HOT_LOOP void countTask(const Counter& c, int a1, int a2, std::array<std::int64_t, RuleSlots>& rejected,
+                        std::int64_t& kept)
+{
+    const int highest = c.game.highestNumber;
+    const State s2 = c.extended(c.extended(c.start(), a1), a2);
+    for (int a3 = a2 + 1; a3 <= highest - 4; ++a3) {
+        const State s3 = c.extended(s2, a3);
+        for (int a4 = a3 + 1; a4 <= highest - 3; ++a4) {
+            const State s4 = c.extended(s3, a4);
+            for (int a5 = a4 + 1; a5 <= highest - 2; ++a5)
+                c.lastTwo(c.extended(s4, a5), rejected, kept);
         }
     }
-};
+}
 
 GeneratorOptions onlyRule(int rule, const GeneratorOptions& all)
 {
@@ -482,10 +519,7 @@ LineCounts countLines(const LineInputs& in, const RunControl& control)
             const std::size_t t = next++;
             if (t >= tasks.size())
                 return;
-            State s = counter.start();
-            counter.extend(s, tasks[t].a1);
-            counter.extend(s, tasks[t].a2);
-            counter.descend(s, tasks[t].a2 + 1, rejected[core], kept[core]);
+            countTask(counter, tasks[t].a1, tasks[t].a2, rejected[core], kept[core]);
             const std::int64_t reached = done += tasks[t].lines;
             if (core == 0)
                 control.report(double(reached) / double(out.total));

@@ -681,7 +681,7 @@ Result run(const Inputs& in, const RunControl& control)
             double p = double(rule.linesRejected) / total;
             // The database windows change from draw to draw: today's share is carried over to a window
             // of another size as if each of its draws rejected lines on its own.
-            if (rule.rule >= 10 && p > 0 && p < 1) {
+            if (rule.rule >= 10 && rule.rule <= 12 && p > 0 && p < 1) {
                 const double today = todaysWindow[std::size_t(rule.rule - 10)];
                 const double size = double(windowSize(rule.rule, in.options, past, in.startDay));
                 p = today > 0 ? 1 - std::pow(1 - p, size / today) : p;

@@ -87,6 +87,7 @@ RuleAuditDialog::RuleAuditDialog(LottoZahlen& window, QWidget* parent)
                                         QStringLiteral("Reihen behalten"),
                                         QStringLiteral("Ziehungen behalten"), QStringLiteral("Urteil")});
     m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->horizontalHeader()->setSectionResizeMode(Rule, QHeaderView::Stretch);
     layout->addWidget(m_table, 3);
@@ -128,7 +129,7 @@ RuleAuditDialog::RuleAuditDialog(LottoZahlen& window, QWidget* parent)
     connect(m_again, &QPushButton::clicked, this, &RuleAuditDialog::recompute);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     m_stop->setEnabled(false);
-    resize(820, 640);
+    resize(820, 700);
 
     // Options, dates and draws are not announced: they are compared a few times a second while open.
     m_watch.setInterval(300);
@@ -213,8 +214,12 @@ QString RuleAuditDialog::ruleText(int rule) const
     const GeneratorOptions& o = m_window.session().options;
     const auto shared = [&](int i, const QString& draw) {
         const int bound = o.sharedWithDraw[std::size_t(i)].max;
-        return bound == 0 ? QStringLiteral("keine Zahl der %1 Ziehung").arg(draw)
-                          : QStringLiteral("höchstens %1 Zahlen der %2 Ziehung").arg(bound).arg(draw);
+        if (bound == 0)
+            return QStringLiteral("keine Zahl der %1 Ziehung").arg(draw);
+        return (bound == 1 ? QStringLiteral("höchstens %1 Zahl der %2 Ziehung")
+                           : QStringLiteral("höchstens %1 Zahlen der %2 Ziehung"))
+            .arg(bound)
+            .arg(draw);
     };
     switch (rule) {
     case 2:
@@ -307,4 +312,5 @@ void RuleAuditDialog::showResult(const RuleAudit::Result& r)
     for (qreal v : lineShares + drawShares)
         top = std::max(top, v);
     m_values->setRange(0, std::ceil(top / 10) * 10);
+    m_values->applyNiceNumbers();
 }

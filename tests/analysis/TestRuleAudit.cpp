@@ -119,8 +119,12 @@ private slots:
             int even = 0, primes = 0;
             for (int i = 0; i < 6; ++i)
                 even += l[std::size_t(i)] % 2 == 0;
-            for (int v : l)
-                primes += v == 2 || v == 3 || v == 5 || v == 7 || v == 11;
+            for (int v : l) {
+                bool prime = v > 1;
+                for (int d = 2; d < v; ++d)
+                    prime = prime && v % d != 0;
+                primes += prime;
+            }
             no[2] = o.forcePair && !(mask & (mask >> 1));
             no[3] = o.noRunsOfThree && (mask & (mask >> 1) & (mask >> 2));
             no[4] = sum < o.crossSum.min || sum > o.crossSum.max;

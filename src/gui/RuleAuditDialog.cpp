@@ -134,7 +134,8 @@ RuleAuditDialog::RuleAuditDialog(LottoZahlen& window, QWidget* parent)
     // Options, dates and draws are not announced: they are compared a few times a second while open.
     m_watch.setInterval(300);
     connect(&m_watch, &QTimer::timeout, this, [this] {
-        if (isVisible() && !m_running && inputsKey() != m_auditedFor)
+        // Not in the middle of another long run of the window, which lets input in as well.
+        if (isVisible() && !m_running && !m_window.session().busy && inputsKey() != m_auditedFor)
             recompute();
     });
     m_watch.start();

@@ -300,6 +300,8 @@ jak grano (wg daty)
 
 klasycznie 7 z 49, co tydzień
 
+Kontrola reguł …
+Co każda reguła odrzuca spośród wszystkich zakładów i spośród prawdziwych losowań
 Wykres
 
 

@@ -300,6 +300,8 @@ como se jugó (según la fecha)
 
 clásico 7 de 49, semanal
 
+Revisión de reglas …
+Lo que cada regla rechaza entre todas las combinaciones y entre los sorteos ganadores reales
 Gráfico
 
 

@@ -94,6 +94,22 @@ std::uint64_t DatabaseFilters::Window::maskAt(int word, int count) const
     return from >= 64 ? 0 : upTo & ~((std::uint64_t(1) << from) - 1);
 }
 
+std::vector<DatabaseFilters::Draw> DatabaseFilters::drawsAfter(double start) const
+{
+    const Window& w = window(start);
+    std::vector<Draw> draws;
+    for (int d = 0; d < m_count; ++d) {
+        if (!(w.maskAt(d / 64, m_count) >> (d % 64) & 1))
+            continue;
+        const auto& n = m_numbers[std::size_t(d)];
+        Draw draw;
+        std::copy(n.begin(), n.begin() + Game::NumbersPerDraw, draw.numbers.begin());
+        draw.bonus = n[Game::NumbersPerDraw];
+        draws.push_back(draw);
+    }
+    return draws;
+}
+
 const DatabaseFilters::Window& DatabaseFilters::window(double start) const
 {
     for (const Window& w : m_windows)

@@ -51,6 +51,14 @@ public:
     // The start (exclusive) of the window holding the last `draws` draws.
     double recentStart(int draws) const;
 
+    // The draws with start < date <= end, main numbers and bonus: what staysBelow compares with.
+    struct Draw
+    {
+        std::array<int, Game::NumbersPerDraw> numbers{};
+        int bonus = 0;
+    };
+    std::vector<Draw> drawsAfter(double start) const;
+
 private:
     // The draws dated after `start`. In date order they are the draws from `firstDraw` on; otherwise
     // `mask` holds one bit per draw.

@@ -30,14 +30,6 @@ QJsonArray numbersOf(const TipSheet::Row& row)
     return a;
 }
 
-QJsonObject gameOf(const Game& game)
-{
-    return QJsonObject{
-        {QStringLiteral("highest"), game.highestNumber},
-        {QStringLiteral("numbers"), game.numbersPerDraw},
-        {QStringLiteral("drawDays"), QJsonArray::fromStringList(GameEras::drawDayNames(game))}};
-}
-
 QJsonArray rowNumbers(const std::vector<int>& rows)
 {
     QJsonArray a;
@@ -91,7 +83,7 @@ int runLookup(Cli::Context& context)
                     {QStringLiteral("bonus"), s.current.bonus},
                     {QStringLiteral("position"), s.current.position},
                     {QStringLiteral("drawLine"), DrawHistory::drawLine(s.current, s.shownBy)},
-                    {QStringLiteral("game"), gameOf(s.gameOn(DrawDate::toQDate(s.current.date)))}});
+                    {QStringLiteral("game"), Cli::gameJson(s.gameOn(DrawDate::toQDate(s.current.date)))}});
     return 0;
 }
 
@@ -187,7 +179,7 @@ int runOdds(Cli::Context& context)
     }
     const Prizes::Odds any = Prizes::anyPrize(game);
     Cli::printJson(
-        QJsonObject{{QStringLiteral("game"), gameOf(game)},
+        QJsonObject{{QStringLiteral("game"), Cli::gameJson(game)},
                     {QStringLiteral("date"), DrawDate::format(GameEras::nextDrawDay(after, s.gameRules))},
                     {QStringLiteral("linesPerPlay"), game.linesPerPlay},
                     {QStringLiteral("pricePerPlay"), game.pricePerPlay},

@@ -1,6 +1,7 @@
 #include "cli/Cli.h"
 
 #include "draws/DrawDate.h"
+#include "draws/GameEras.h"
 #include "session/SettingsStore.h"
 #include "tipfiles/TipFile.h"
 
@@ -253,6 +254,14 @@ void applyTipArgs(Args& args, Session& session)
         session.sheet.clearRow(r);
     for (int r = 0; r < tips.size(); ++r)
         session.sheet.cells[r] = parseTip(tips[r], session.tipGame());
+}
+
+QJsonObject gameJson(const Game& game)
+{
+    return QJsonObject{
+        {QStringLiteral("highest"), game.highestNumber},
+        {QStringLiteral("numbers"), game.numbersPerDraw},
+        {QStringLiteral("drawDays"), QJsonArray::fromStringList(GameEras::drawDayNames(game))}};
 }
 
 } // namespace Cli

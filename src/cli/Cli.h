@@ -4,6 +4,7 @@
 #include "session/Session.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 #include <QStringList>
@@ -121,5 +122,8 @@ TipSheet::Row parseTip(const QString& text, const Game& game);
 // The tips a command works on: every --tip n1,...,n7 fills the next row from row 1; --tip-file F
 // loads a tip file; with neither, the session keeps the tips it was made with (the stored sheet).
 void applyTipArgs(Args& args, Session& session);
+
+// A game as {highest, numbers, drawDays}.
+QJsonObject gameJson(const Game& game);
 
 } // namespace Cli

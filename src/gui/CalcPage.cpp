@@ -1,6 +1,7 @@
 #include "gui/CalcPage.h"
 
 #include "gui/LottoZahlen.h"
+#include "gui/RuleAuditDialog.h"
 #include "gui/TipPage.h"
 
 #include <QButtonGroup>
@@ -9,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -115,6 +117,12 @@ CalcPage::CalcPage(LottoZahlen& window, QWidget* parent)
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PageControl2"));
     layout->addWidget(m_pages);
+    auto* audit = new QPushButton(QStringLiteral("Regelprüfung …"), this);
+    audit->setObjectName(QStringLiteral("RuleAuditButton"));
+    audit->setToolTip(
+        QStringLiteral("Was jede Regel unter allen Reihen und unter den echten Gewinnzahlen verwirft"));
+    connect(audit, &QPushButton::clicked, this, [this] { RuleAuditDialog::showFor(m_window, this); });
+    layout->addWidget(audit, 0, Qt::AlignRight);
 
     auto add = [this](QWidget* page, const char* name, const QString& caption) {
         page->setObjectName(QLatin1String(name));

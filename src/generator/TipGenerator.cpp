@@ -105,9 +105,9 @@ Outcome run(const Inputs& in, RandomSource& random, const Hooks& hooks)
         if (hooks.status)
             hooks.status(text);
     };
-    auto showPage = [&](const char* page) {
-        if (hooks.showPage)
-            hooks.showPage(QLatin1String(page));
+    auto stage = [&](Stage next) {
+        if (hooks.stage)
+            hooks.stage(next);
     };
 
     GeneratorOptions options = in.options;
@@ -142,7 +142,7 @@ Outcome run(const Inputs& in, RandomSource& random, const Hooks& hooks)
     poolInputs.draws = reference.draws;
     poolInputs.status = status;
     poolInputs.statistic = [&](NumberPool::Source source) {
-        showPage("TabSheet5");
+        stage(Stage::Statistic);
         outcome.chart =
             computeStatistic(kindOf(source), {in.records, window, in.messages, sheet, chartTitle, in.rules});
         chartTitle = outcome.chart->title;
@@ -154,7 +154,7 @@ Outcome run(const Inputs& in, RandomSource& random, const Hooks& hooks)
     outcome.poolSize = pool.size();
 
     if (options.reviewPool && hooks.reviewPool) {
-        showPage("TabSheet1");
+        stage(Stage::Review);
         NumberPool::List list = pool.toList(game);
         switch (hooks.reviewPool(list, game)) {
         case ReviewAnswer::Ok:
@@ -169,7 +169,7 @@ Outcome run(const Inputs& in, RandomSource& random, const Hooks& hooks)
     }
 
     status(in.messages.text(Msg::GenerationStarted));
-    showPage("TabSheet1");
+    stage(Stage::Rows);
 
     const DatabaseFilters filters(in.records, reference.day, in.mainDrawOnly, game, in.rules);
     RowRules rules(game, reference.draws);

@@ -10,61 +10,16 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QUrl>
 
 namespace {
 
-// A long analysis on the window's thread: the window is busy, the generator's button is the stop
-// button, input and painting get their turn about every 25 ms, and the status bar shows the date
-// reached.
-class AnalysisRun
+struct WaitCursor
 {
-public:
-    explicit AnalysisRun(LottoZahlen& window)
-        : m_window(window)
-        , m_stop(window.control<QAbstractButton>(QStringLiteral("BitBtn4")))
-    {
-        if (m_stop) {
-            m_caption = m_stop->text();
-            m_stop->setText(window.session().messages.text(Msg::Stop));
-        }
-        window.setBusy(true, {m_stop});
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_timer.start();
-    }
-    ~AnalysisRun()
-    {
-        QApplication::restoreOverrideCursor();
-        m_window.setBusy(false);
-        if (m_stop)
-            m_stop->setText(m_caption);
-    }
-    AnalysisRun(const AnalysisRun&) = delete;
-    AnalysisRun& operator=(const AnalysisRun&) = delete;
-
-    bool stopRequested()
-    {
-        if (m_timer.elapsed() >= 25) {
-            QApplication::processEvents();
-            m_timer.restart();
-        }
-        return m_window.stopRequested;
-    }
-    void progress(const QDate& reached)
-    {
-        if (m_shown.isValid() && m_shown.elapsed() < 100)
-            return;
-        m_window.setStatus(DrawDate::format(reached));
-        m_shown.start();
-    }
-
-private:
-    LottoZahlen& m_window;
-    QAbstractButton* m_stop;
-    QString m_caption;
-    QElapsedTimer m_timer;
-    QElapsedTimer m_shown;
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
 void openReport(LottoZahlen& window, const QString& path)
@@ -99,19 +54,16 @@ void attachAnalyses(LottoZahlen& window)
             window.prompts().error(s.messages.text(Msg::LuckyNumberError));
             return;
         }
-        window.setStatus(s.messages.text(Msg::LuckyNumberPrompt) + QLatin1Char(' ') +
-                         QString::number(*lucky));
+        window.controller().setStatus(s.messages.text(Msg::LuckyNumberPrompt) + QLatin1Char(' ') +
+                                      QString::number(*lucky));
         const auto* recompute = window.control<QCheckBox>(QStringLiteral("CheckBox31"));
         Actions::BacktestRun run;
         {
-            AnalysisRun monitor(window);
-            Backtest::Hooks hooks;
-            hooks.stopRequested = [&monitor] { return monitor.stopRequested(); };
-            hooks.progress = [&monitor](double day) { monitor.progress(DrawDate::toQDate(day)); };
-            run = Actions::backtest(s, *lucky, recompute && recompute->isChecked(), hooks);
+            WaitCursor cursor;
+            run = window.controller().backtest(*lucky, recompute && recompute->isChecked());
         }
         if (run.result.stopped) {
-            s.status = s.messages.text(Msg::Stop);
+            window.controller().setStatus(s.messages.text(Msg::Stop));
             return;
         }
         openReport(window, run.reportPath);
@@ -135,11 +87,8 @@ void attachAnalyses(LottoZahlen& window)
         }
         Actions::SimilarityRun run;
         {
-            AnalysisRun monitor(window);
-            Similarity::Hooks hooks;
-            hooks.stopRequested = [&monitor] { return monitor.stopRequested(); };
-            hooks.progress = [&monitor](const QDate& day) { monitor.progress(day); };
-            hooks.goOn = [&window, &s](const QDate& found) {
+            WaitCursor cursor;
+            const auto goOn = [&window, &s](const QDate& found) {
                 QApplication::setOverrideCursor(Qt::ArrowCursor);
                 const bool yes =
                     window.prompts().yesNo(s.messages.text(Msg::HitFoundOn) + DrawDate::format(found) +
@@ -148,10 +97,10 @@ void attachAnalyses(LottoZahlen& window)
                 QApplication::restoreOverrideCursor();
                 return yes;
             };
-            run = Actions::similarity(s, *threshold, hooks);
+            run = window.controller().similarity(*threshold, goOn);
         }
         if (run.reportPath.isEmpty()) {
-            s.status = run.result.stopped ? s.messages.text(Msg::Stop) : QString();
+            window.controller().setStatus(run.result.stopped ? s.messages.text(Msg::Stop) : QString());
             return;
         }
         openReport(window, run.reportPath);

@@ -129,7 +129,7 @@ CalcPage::CalcPage(LottoZahlen& window, QWidget* parent)
     m_pages->setCurrentIndex(0);
 
     showSession();
-    window.onRefresh([this] { showSession(); });
+    connect(&window.controller(), &SessionController::optionsChanged, this, &CalcPage::showSession);
 }
 
 QCheckBox* CalcPage::check(QWidget* parent, const char* name, const QString& caption, const QString& hint)
@@ -436,8 +436,7 @@ QWidget* CalcPage::buildAllgemein()
     }
     connect(m_gameRules, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (on && !m_showing) {
-            m_window.session().gameRules = id == 1 ? GameRules::Classic : GameRules::AsPlayed;
-            m_window.refresh();
+            m_window.controller().setGameRules(id == 1 ? GameRules::Classic : GameRules::AsPlayed);
         }
     });
     page->addWidget(rules);

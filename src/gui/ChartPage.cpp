@@ -84,16 +84,16 @@ ChartPage::ChartPage(LottoZahlen& window, QWidget* parent)
     layout->addWidget(panel);
     layout->addWidget(m_chart, 1);
 
-    connect(picker, &QDateEdit::dateChanged, this,
-            [&window](const QDate& date) { window.session().setStartDate(date); });
-
-    window.onRefresh([&window, picker, chart = m_chart] {
-        const Session& s = window.session();
-        if (picker->date() != s.startDate) {
+    SessionController& c = window.controller();
+    connect(picker, &QDateEdit::dateChanged, this, [&c](const QDate& date) { c.setStartDate(date); });
+    connect(&c, &SessionController::startDateChanged, picker, [&c, picker] {
+        if (picker->date() != c.session().startDate) {
             const QSignalBlocker block(picker);
-            picker->setDate(s.startDate);
+            picker->setDate(c.session().startDate);
         }
-        if (chart->shownSeries() != s.chart)
-            chart->showSeries(s.chart);
+    });
+    connect(&c, &SessionController::statisticChanged, m_chart, [&c, chart = m_chart] {
+        if (chart->shownSeries() != c.session().chart)
+            chart->showSeries(c.session().chart);
     });
 }

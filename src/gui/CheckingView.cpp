@@ -25,44 +25,43 @@ void editRow(LottoZahlen& window, int row)
         window.numberDialog().editTip(s.sheet.cells[row], caption, s.messages.text(Msg::ChooseNumbers));
     if (!checked)
         return;
-    applyChecksToRow(s.sheet.cells[row], *checked, s.tipGame());
-    // The rows are shown sorted and coloured everywhere else, so the edited one is checked at once.
-    Actions::check(s);
+    window.controller().applyRowChecks(row, *checked);
 }
 
 } // namespace
 
 void attachChecking(LottoZahlen& window)
 {
-    Session& s = window.session();
+    SessionController& c = window.controller();
+    Session& s = c.session();
     window.numberDialog().attach(s, window.prompts());
 
-    const auto lookupAction = [&window, &s] {
-        if (Actions::lookup(s) == Actions::LookupOutcome::FileMissing)
+    const auto lookupAction = [&window, &c] {
+        if (c.lookup() == Actions::LookupOutcome::FileMissing)
             window.prompts().information(Actions::readDrawsFirstMessage());
     };
     connectClick(window, "SpeedButton5", lookupAction);
     window.lookupAction = [&window, lookupAction] { window.guarded(lookupAction); };
 
     for (const char* name : {"SpeedButton6", "SpeedButton30", "SpeedButton19"})
-        connectClick(window, name, [&s] { Actions::previousDraw(s); });
+        connectClick(window, name, [&c] { c.previousDraw(); });
     for (const char* name : {"SpeedButton7", "SpeedButton18", "SpeedButton20"})
-        connectClick(window, name, [&s] { Actions::nextDraw(s); });
+        connectClick(window, name, [&c] { c.nextDraw(); });
 
     if (auto* ticket = window.control<ClickableLabel>(QStringLiteral("Losnummer")))
-        QObject::connect(ticket, &ClickableLabel::clicked, &window, [&window, &s] {
-            window.guarded([&window, &s] {
-                s.ticketNumber = window.prompts().input(Ticket::inputCaption(s.messages),
-                                                        Ticket::inputPrompt(s.messages), s.ticketNumber);
-                s.ticketComparison.reset();
-                window.tipPage().showTicket(Ticket::caption(s.messages, s.ticketNumber));
+        QObject::connect(ticket, &ClickableLabel::clicked, &window, [&window, &c, &s] {
+            window.guarded([&window, &c, &s] {
+                const QString number = window.prompts().input(
+                    Ticket::inputCaption(s.messages), Ticket::inputPrompt(s.messages), s.ticketNumber);
+                window.tipPage().showTicket(Ticket::caption(s.messages, number));
+                c.setTicketNumber(number);
             });
         });
 
-    connectClick(window, "SpeedButton11", [&window, &s] {
+    connectClick(window, "SpeedButton11", [&window, &c, &s] {
         if (window.prompts().yesNo(s.messages.text(Msg::ClearAllQuestion),
                                    s.messages.text(Msg::ClearAllCaption)))
-            Actions::clearSheet(s);
+            c.clearSheet();
     });
 
     for (int row = 0; row < TipSheet::Rows; ++row)

@@ -133,16 +133,19 @@ DatabasePage::DatabasePage(LottoZahlen& window, QWidget* parent)
     mainDrawOnly->setProperty("tag", 8);
     mainDrawOnly->setChecked(s.mainDrawOnly);
     mainDrawOnly->setVisible(false);
-    connect(mainDrawOnly, &QCheckBox::toggled, this, [&s](bool on) { s.mainDrawOnly = on; });
+    SessionController& c = window.controller();
+    connect(mainDrawOnly, &QCheckBox::toggled, this, [&c](bool on) { c.setMainDrawOnly(on); });
     layout->addStretch(1);
 
     connect(picker, &QDateEdit::dateChanged, this, [&s](const QDate& d) { s.setSelectedDate(d); });
-    window.onRefresh([&window, &s, picker, drawLine, mainDrawOnly] {
+    connect(&c, &SessionController::drawChanged, this, [&window, &s, picker, drawLine] {
         if (picker->date() != s.selectedDate) {
             const QSignalBlocker block(picker);
             picker->setDate(s.selectedDate);
         }
         drawLine->setText(window.drawLine());
+    });
+    connect(&c, &SessionController::optionsChanged, this, [&s, mainDrawOnly] {
         if (mainDrawOnly->isChecked() != s.mainDrawOnly) {
             const QSignalBlocker block(mainDrawOnly);
             mainDrawOnly->setChecked(s.mainDrawOnly);
@@ -181,7 +184,7 @@ HiddenDrawPage::HiddenDrawPage(LottoZahlen& window, Kind kind, QWidget* parent)
         group->setObjectName(QStringLiteral("RadioGroup4"));
         // The ENCORE line stays as it was until a step brings digits again.
         Session& s = window.session();
-        window.onRefresh([&s, label] {
+        connect(&window.controller(), &SessionController::drawChanged, label, [&s, label] {
             if (!s.encoreDigits.isEmpty())
                 label->setText(DrawDate::shortDayLine(s.current.date) + QStringLiteral("  ") +
                                s.encoreDigits);

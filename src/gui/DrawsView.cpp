@@ -24,51 +24,31 @@ template <typename Action> void onClick(LottoZahlen& window, const char* name, A
 
 void attachUpdate(LottoZahlen& window)
 {
+    SessionController& c = window.controller();
     auto* stop = window.control<QAbstractButton>(QStringLiteral("SpeedButton8"));
-    auto running = std::make_shared<DrawUpdate*>(nullptr);
+    window.addStopControl(stop, {Run::Work::Update});
+    // The update's own stop button shows only while an update runs.
+    auto updating = std::make_shared<bool>(false);
 
-    auto update = [&window, stop, running] {
-        Session& s = window.session();
+    auto update = [&window, &c, stop, updating] {
         // Nothing else may run meanwhile, a second update least of all.
-        if (s.busy || *running)
+        if (c.isBusy())
             return;
-        DrawUpdate::Hooks hooks;
-        hooks.progress = [&window](const QString& text) { window.setProgress(text); };
-        hooks.note = [&window](const QString& text) { window.setStatus(text); };
-        hooks.received = [&window] { window.refresh(); };
-        hooks.betweenRequests = [] { QApplication::processEvents(); };
-        // Checks the server address and the proxy port before any control is disabled.
-        DrawUpdate run(s, hooks);
-
-        *running = &run;
-        window.setBusy(true, {stop});
+        *updating = true;
         if (stop)
             stop->setVisible(true);
-        // The generator's menu item stays live in the busy state to stop its own run; here it would
-        // only stop a generator that is not running.
-        QAction* generate = window.findChild<QAction*>(QStringLiteral("Berechnen1"));
-        if (generate && !generate->isEnabled())
-            generate = nullptr;
-        if (generate)
-            generate->setEnabled(false);
         struct Restore
         {
-            LottoZahlen& window;
             QAbstractButton* stop;
-            QAction* generate;
-            std::shared_ptr<DrawUpdate*> running;
+            std::shared_ptr<bool> updating;
             ~Restore()
             {
-                window.setBusy(false);
                 if (stop)
                     stop->setVisible(false);
-                if (generate)
-                    generate->setEnabled(true);
-                *running = nullptr;
+                *updating = false;
             }
-        } restore{window, stop, generate, running};
-
-        const DrawUpdate::Outcome outcome = run.run();
+        } restore{stop, updating};
+        const DrawUpdate::Outcome outcome = c.update();
         if (outcome.end == DrawUpdate::End::Unreadable)
             window.prompts().error(DrawUpdate::unreadableMessage(outcome));
     };
@@ -78,35 +58,35 @@ void attachUpdate(LottoZahlen& window)
         QObject::connect(menu, &QAction::triggered, &window, [&window, update] { window.guarded(update); });
 
     if (stop)
-        QObject::connect(stop, &QAbstractButton::clicked, &window, [stop, running] {
+        QObject::connect(stop, &QAbstractButton::clicked, &window, [stop, &c] {
             stop->setVisible(false);
-            if (*running)
-                (*running)->stop();
+            c.stop();
         });
 }
 
 void attachEntryAndDeletion(LottoZahlen& window)
 {
     onClick(window, "BitBtn8", [&window] {
-        Session& s = window.session();
-        if (s.busy)
+        SessionController& c = window.controller();
+        Session& s = c.session();
+        if (c.isBusy())
             return;
-        const DrawEntry::Start start = DrawMaintenance::beginEntry(s);
+        const DrawEntry::Start start = c.beginEntry();
         LoEingab dialog([&s](const QDate& date) { return s.gameOn(date); }, &window);
         dialog.check = [&s](const DrawEntryValue& v) { return DrawEntry::problem(v, s.gameOn(v.date)); };
         dialog.complain = [&window](const QString& text) { window.prompts().error(text); };
         dialog.setValue(start.value);
         window.languages().adopt(&dialog);
         if (dialog.exec() == QDialog::Accepted)
-            DrawMaintenance::storeEntry(s, dialog.value(), start);
-        DrawMaintenance::endEntry(s, start);
+            c.storeEntry(dialog.value(), start);
+        c.endEntry(start);
     });
     onClick(window, "BitBtn6", [&window] {
-        Session& s = window.session();
-        if (s.busy)
+        SessionController& c = window.controller();
+        if (c.isBusy())
             return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        DrawMaintenance::deleteShown(s);
+        c.deleteShownDraw();
         QApplication::restoreOverrideCursor();
     });
 }
@@ -137,35 +117,35 @@ void attachDraws(LottoZahlen& window)
                 Session& s = window.session();
                 QApplication::setOverrideCursor(Qt::WaitCursor);
                 const int count =
-                    DrawImport::importFile(s.home + QLatin1String(DrawImport::DefaultCsvName), s.drawFile());
+                    window.controller().rebuildDrawFile(s.home + QLatin1String(DrawImport::DefaultCsvName));
                 QApplication::restoreOverrideCursor();
                 // A rebuilt database is best seen from its newest draw.
                 if (window.lookupAction) {
                     s.setSelectedDate(s.today);
                     window.lookupAction();
                 }
-                window.setStatus(
+                window.controller().setStatus(
                     QStringLiteral("%1 %2 eingelesen").arg(count).arg(s.messages.text(Msg::Draws)));
             });
         });
     }
     onClick(window, "BitBtn20", [&window] {
         Session& s = window.session();
-        if (s.busy)
+        if (window.controller().isBusy())
             return;
         const QString csv = window.prompts().openFileName(s.home, QStringLiteral("CSV-Dateien (*.csv)"),
                                                           QStringLiteral("csv"));
         if (csv.isEmpty())
             return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const DrawImport::MergeResult result = DrawMaintenance::mergeFile(s, csv);
+        const DrawImport::MergeResult result = window.controller().mergeDraws(csv);
         QApplication::restoreOverrideCursor();
         const QString summary = QStringLiteral("%1 %2 ergänzt, %3 schon gespeichert, %4 abweichend")
                                     .arg(result.appended.size())
                                     .arg(s.messages.text(Msg::Draws))
                                     .arg(result.skipped)
                                     .arg(result.conflicts.size());
-        window.setStatus(summary);
+        window.controller().setStatus(summary);
         if (result.conflicts.empty())
             return;
         // The stored draws stay; the player decides which one is right.

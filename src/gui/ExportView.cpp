@@ -46,7 +46,8 @@ void attachExports(LottoZahlen& window)
         Session& s = window.session();
         ChartImage::save(path, *format, s.chart);
         *lastFolder = QFileInfo(path).absolutePath();
-        s.status = QStringLiteral("Diagramm gespeichert: ") + QDir::toNativeSeparators(path);
+        window.controller().setStatus(QStringLiteral("Diagramm gespeichert: ") +
+                                      QDir::toNativeSeparators(path));
     };
     connectAction(window, "AlsBildspeichern1", saveChart);
     connectAction(window, "DiagrammalsBildspeichern1", saveChart);
@@ -60,6 +61,6 @@ void attachExports(LottoZahlen& window)
         Session& s = window.session();
         TipCsv::write(path, s.sheet);
         *lastFolder = QFileInfo(path).absolutePath();
-        s.status = QStringLiteral("Tipps gespeichert: ") + QDir::toNativeSeparators(path);
+        window.controller().setStatus(QStringLiteral("Tipps gespeichert: ") + QDir::toNativeSeparators(path));
     });
 }

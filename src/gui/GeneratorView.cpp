@@ -2,55 +2,12 @@
 #include "gui/Attach.h"
 #include "gui/LottoZahlen.h"
 #include "gui/Zahlenwahl.h"
-#include "session/Actions.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <memory>
 
 namespace {
-
-// Keeps the window alive during a run without handling events per candidate: input and painting get
-// their turn about every 25 ms, which leaves the candidates their full speed.
-class RunMonitor
-{
-public:
-    explicit RunMonitor(LottoZahlen& window)
-        : m_window(window)
-    {
-        m_timer.start();
-    }
-
-    bool stopRequested()
-    {
-        if ((++m_calls & 63) == 0 && m_timer.elapsed() >= 25) {
-            if (m_last.row > 0)
-                m_window.setStatus(TipGenerator::statusLine(m_window.session().messages, m_last));
-            QApplication::processEvents();
-            m_timer.restart();
-        }
-        return stop;
-    }
-    void candidate(const TipGenerator::Candidate& c) { m_last = c; }
-    void rowSettled(const TipSheet& sheet)
-    {
-        if (m_timer.elapsed() >= 25) {
-            m_window.session().sheet = sheet;
-            m_window.refresh();
-            m_timer.restart();
-        }
-    }
-
-    bool stop = false;
-
-private:
-    LottoZahlen& m_window;
-    QElapsedTimer m_timer;
-    TipGenerator::Candidate m_last;
-    unsigned m_calls = 0;
-};
 
 TipGenerator::ReviewAnswer reviewPool(LottoZahlen& window, NumberPool::List& list, const Game& game)
 {
@@ -62,7 +19,10 @@ TipGenerator::ReviewAnswer reviewPool(LottoZahlen& window, NumberPool::List& lis
     Zahlenwahl& dialog = window.numberDialog();
     dialog.setGame(game);
     dialog.setList(values);
-    switch (dialog.execList()) {
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const Zahlenwahl::Result result = dialog.execList();
+    QApplication::restoreOverrideCursor();
+    switch (result) {
     case Zahlenwahl::Result::Ok:
         return TipGenerator::ReviewAnswer::Ok;
     case Zahlenwahl::Result::Retry:
@@ -77,64 +37,62 @@ TipGenerator::ReviewAnswer reviewPool(LottoZahlen& window, NumberPool::List& lis
     return TipGenerator::ReviewAnswer::Abort;
 }
 
+struct WaitCursor
+{
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
 } // namespace
 
 void attachGenerator(LottoZahlen& window)
 {
+    SessionController& c = window.controller();
     auto* button = window.control<QAbstractButton>(QStringLiteral("BitBtn4"));
-    auto monitor = std::make_shared<RunMonitor*>(nullptr);
+    auto* menu = window.findChild<QAction*>(QStringLiteral("Berechnen1"));
 
-    // A run, or the stop request of the run going on (the window handles input inside it).
-    auto runOrStop = [&window, button, monitor] {
-        Session& s = window.session();
-        if (s.busy) {
-            window.stopRequested = true; // an analysis asks the window
-            if (button)
+    // The generator's button and menu item are the window's one stop action while anything runs; the
+    // button says "Stoppen" then and falls silent once a stop was asked for.
+    // The update has a stop button of its own.
+    const QList<Run::Work> stops{Run::Work::Generator, Run::Work::Backtest, Run::Work::Similarity};
+    window.addStopControl(button, stops);
+    window.addStopControl(menu, stops);
+    if (button) {
+        auto caption = std::make_shared<QString>();
+        QObject::connect(&c, &SessionController::runStateChanged, button,
+                         [button, caption, &c, stops](bool running) {
+                             if (running && !stops.contains(c.run().work()))
+                                 return;
+                             if (running) {
+                                 *caption = button->text();
+                                 button->setText(c.session().messages.text(Msg::Stop));
+                             } else if (!caption->isNull()) {
+                                 button->setText(*caption);
+                                 *caption = QString();
+                             }
+                         });
+        QObject::connect(&c.run(), &Run::stopRequestedChanged, button, [button, &c, stops](bool requested) {
+            if (requested && stops.contains(c.run().work()))
                 button->setText(QString());
-            if (*monitor)
-                (*monitor)->stop = true;
+        });
+    }
+
+    auto runOrStop = [&window, &c] {
+        if (c.isBusy()) {
+            c.stop();
             return;
         }
-        const QString caption = button ? button->text() : QString();
-        if (button)
-            button->setText(s.messages.text(Msg::Stop));
-        RunMonitor current(window);
-        *monitor = &current;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        window.setBusy(true, {button});
-        struct Restore
-        {
-            LottoZahlen& window;
-            QAbstractButton* button;
-            QString caption;
-            std::shared_ptr<RunMonitor*> monitor;
-            ~Restore()
-            {
-                QApplication::restoreOverrideCursor();
-                window.setBusy(false);
-                if (button)
-                    button->setText(caption);
-                *monitor = nullptr;
-            }
-        } restore{window, button, caption, monitor};
-
-        TipGenerator::Hooks hooks;
-        hooks.stopRequested = [&current] { return current.stopRequested(); };
-        hooks.candidate = [&current](const TipGenerator::Candidate& c) { current.candidate(c); };
-        hooks.status = [&window](const QString& text) { window.setStatus(text); };
-        hooks.showPage = [&window](const QString& page) { window.showPage(page); };
-        hooks.chart = [&window](const StatisticSeries& chart) { window.session().chart = chart; };
-        hooks.rowSettled = [&current](const TipSheet& sheet) { current.rowSettled(sheet); };
-        hooks.reviewPool = [&window](NumberPool::List& list, const Game& game) {
-            return reviewPool(window, list, game);
-        };
-        Actions::generate(s, hooks,
-                          [&window] { window.prompts().information(Actions::readDrawsFirstMessage()); });
+        WaitCursor cursor;
+        c.generate(
+            [&window](NumberPool::List& list, const Game& game) { return reviewPool(window, list, game); },
+            [&window] { window.prompts().information(Actions::readDrawsFirstMessage()); });
     };
     if (button)
         QObject::connect(button, &QAbstractButton::clicked, &window,
                          [&window, runOrStop] { window.guarded(runOrStop); });
-    if (auto* menu = window.findChild<QAction*>(QStringLiteral("Berechnen1")))
+    if (menu)
         QObject::connect(menu, &QAction::triggered, &window,
                          [&window, runOrStop] { window.guarded(runOrStop); });
 
@@ -152,9 +110,9 @@ void attachGenerator(LottoZahlen& window)
         });
 
     if (auto* search = window.control<QAbstractButton>(QStringLiteral("SpeedButton4")))
-        QObject::connect(search, &QAbstractButton::clicked, &window, [&window] {
-            window.guarded([&window] {
-                Session& s = window.session();
+        QObject::connect(search, &QAbstractButton::clicked, &window, [&window, &c] {
+            window.guarded([&window, &c] {
+                const Session& s = c.session();
                 const QString answer = window.prompts().input(TipSearch::thresholdCaption(s.messages),
                                                               TipSearch::thresholdPrompt(s.messages),
                                                               QLatin1String(TipSearch::DefaultThreshold));
@@ -163,13 +121,8 @@ void attachGenerator(LottoZahlen& window)
                     window.prompts().error(TipSearch::notANumberMessage(answer));
                     return;
                 }
-                QApplication::setOverrideCursor(Qt::WaitCursor);
-                struct Cursor
-                {
-                    ~Cursor() { QApplication::restoreOverrideCursor(); }
-                } cursor;
-                Actions::search(s, *threshold, [&window, &s](const TipSearch::Stop& stop) {
-                    window.refresh(); // the draw and the hits the question is about
+                WaitCursor cursor;
+                c.search(*threshold, [&window, &s](const TipSearch::Stop& stop) {
                     QApplication::setOverrideCursor(Qt::ArrowCursor);
                     const bool goOn = window.prompts().yesNo(TipSearch::stopQuestion(s.messages, stop),
                                                              TipSearch::stopCaption(s.messages));

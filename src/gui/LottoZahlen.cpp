@@ -14,6 +14,7 @@
 #include "gui/SoundView.h"
 #include "gui/TipPage.h"
 #include "gui/WebLinks.h"
+#include "gui/WindowSettings.h"
 #include "gui/Zahlenwahl.h"
 #include "session/DrawMaintenance.h"
 
@@ -36,12 +37,14 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
 LottoZahlen::LottoZahlen(const Options& options, QWidget* parent)
     : QMainWindow(parent)
-    , m_session(options.home)
+    , m_controller(options.home)
+    , m_settings(std::make_unique<WindowSettings>(*this))
     , m_prompts(this)
     , m_sound(new SoundView(this))
     , m_runStartUp(options.runStartUp)
@@ -80,9 +83,22 @@ LottoZahlen::LottoZahlen(const Options& options, QWidget* parent)
     attachGenerator(*this);
     attachTipFiles(*this);
     attachAnalyses(*this);
-    attachSettings(*this);
     attachMail(*this);
     attachExports(*this);
+
+    // The window's part of the controller's news: the status bar, the sound, the busy state, and
+    // which page shows what a generator run is doing.
+    SessionController& c = m_controller;
+    connect(&c, &SessionController::statusChanged, this, &LottoZahlen::setStatus);
+    connect(&c, &SessionController::updateProgress, this, &LottoZahlen::setProgress);
+    connect(&c, &SessionController::hitSound, this, [this](const QString& path) { m_sound->play(path); });
+    connect(&c, &SessionController::runStateChanged, this, &LottoZahlen::setBusy);
+    connect(&c, &SessionController::generatorStage, this, [this](TipGenerator::Stage stage) {
+        showPage(stage == TipGenerator::Stage::Statistic ? QStringLiteral("TabSheet5")
+                                                         : QStringLiteral("TabSheet1"));
+    });
+    // A run on the window's thread lets the window handle input and paint between its steps.
+    c.run().setBetweenSteps([] { QApplication::processEvents(); });
 
     // The languages visit the window, then its dialogs in the order they were made.
     m_languages.addView(this);
@@ -90,7 +106,6 @@ LottoZahlen::LottoZahlen(const Options& options, QWidget* parent)
         if (auto* dialog = qobject_cast<QDialog*>(child); dialog && !dialog->objectName().isEmpty())
             m_languages.addView(dialog);
     }
-    loadLanguage = [this] { applyLanguage(m_session.language); };
 
     qApp->installEventFilter(this);
     resize(DesignedWidth, 474 + menuBar()->sizeHint().height() + bar->sizeHint().height());
@@ -169,7 +184,7 @@ void LottoZahlen::buildMenu()
     auto* folder = help->addAction(QStringLiteral("Datenordner öffnen"));
     folder->setObjectName(QStringLiteral("Datenordner1"));
     connect(folder, &QAction::triggered, this, &LottoZahlen::openHomeFolder);
-    auto* path = help->addAction(QDir::toNativeSeparators(QDir::cleanPath(m_session.home)));
+    auto* path = help->addAction(QDir::toNativeSeparators(QDir::cleanPath(session().home)));
     connect(path, &QAction::triggered, this, &LottoZahlen::openHomeFolder);
 
     auto* close = addItem("Schlieen1", QStringLiteral("S&chließen"));
@@ -206,7 +221,7 @@ void LottoZahlen::chooseLanguage(int number)
 {
     applyLanguage(number);
     // Texts composed from the message table follow at once.
-    refresh();
+    m_controller.everythingChanged();
     // Longer words must not be cut off; the size stored at closing keeps the width for the next start.
     widenToFitPages();
 }
@@ -216,9 +231,9 @@ void LottoZahlen::applyLanguage(int number)
     QtTranslations::load(QtTranslations::codeOf(number));
     const LanguageFiles::Language* language = LanguageFiles::byNumber(number);
     if (language) {
-        m_languages.apply(m_languageFolder, QLatin1String(language->code), m_session.messages);
+        m_languages.apply(m_languageFolder, QLatin1String(language->code), session().messages);
     }
-    m_session.language = number;
+    session().language = number;
     for (int n = 0; n < LanguageFiles::LanguageCount; ++n) {
         if (auto* action = findChild<QAction*>(QLatin1String(LanguageFiles::byNumber(n)->action)))
             action->setChecked(n == number);
@@ -234,7 +249,7 @@ LanguageView::Export LottoZahlen::exportLanguageTexts()
 
 void LottoZahlen::exportLanguage()
 {
-    auto* dialog = new QFileDialog(this, QString(), m_session.home, QStringLiteral("Textdatei (*.txt)"));
+    auto* dialog = new QFileDialog(this, QString(), session().home, QStringLiteral("Textdatei (*.txt)"));
     dialog->setObjectName(QStringLiteral("SaveDialog1"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("txt"));
@@ -263,31 +278,24 @@ void LottoZahlen::guarded(const std::function<void()>& action)
         QApplication::restoreOverrideCursor();
         m_prompts.error(QString::fromLocal8Bit(e.what()));
     }
-    refresh();
-}
-
-void LottoZahlen::refresh()
-{
-    for (const auto& r : m_refreshers)
-        r();
-    setStatus(m_session.status);
-    if (m_session.soundDue) {
-        m_session.soundDue = false;
-        m_sound->play(m_session.home + m_session.soundName);
-    }
 }
 
 QString LottoZahlen::drawLine() const
 {
-    return m_session.drawShown ? DrawHistory::drawLine(m_session.current, m_session.shownBy) : QString();
+    return session().drawShown ? DrawHistory::drawLine(session().current, session().shownBy) : QString();
 }
 
-void LottoZahlen::setBusy(bool busy, const QList<QWidget*>& keepEnabled)
+void LottoZahlen::setBusy(bool busy)
 {
     if (busy == m_busy)
         return;
     m_busy = busy;
-    stopRequested = false;
+    const Run::Work work = m_controller.run().work();
+    const auto keepEnabled = [this, work](QObject* o) {
+        return std::any_of(m_stopControls.cbegin(), m_stopControls.cend(), [o, work](const auto& stop) {
+            return stop.first == o && stop.second.contains(work);
+        });
+    };
     if (!busy) {
         for (const auto& object : std::as_const(m_disabled)) {
             if (auto* widget = qobject_cast<QWidget*>(object))
@@ -304,7 +312,7 @@ void LottoZahlen::setBusy(bool busy, const QList<QWidget*>& keepEnabled)
                qobject_cast<ClickableLabel*>(w);
     };
     for (QWidget* w : m_pages->findChildren<QWidget*>()) {
-        if (!changesState(w) || !w->isEnabled() || keepEnabled.contains(w))
+        if (!changesState(w) || !w->isEnabled() || keepEnabled(w))
             continue;
         // A spin box's own line edit follows its spin box.
         if (qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
@@ -312,9 +320,9 @@ void LottoZahlen::setBusy(bool busy, const QList<QWidget*>& keepEnabled)
         w->setEnabled(false);
         m_disabled << w;
     }
-    for (const char* name : {"Aktualisieren1", "Abgeben1", "SpracheLanguageLangue1"}) {
+    for (const char* name : {"Aktualisieren1", "Berechnen1", "Abgeben1", "SpracheLanguageLangue1"}) {
         for (QAction* action : findChildren<QAction*>(QLatin1String(name))) {
-            if (action->isEnabled()) {
+            if (action->isEnabled() && !keepEnabled(action)) {
                 action->setEnabled(false);
                 m_disabled << action;
             }
@@ -322,9 +330,15 @@ void LottoZahlen::setBusy(bool busy, const QList<QWidget*>& keepEnabled)
     }
 }
 
+void LottoZahlen::addStopControl(QObject* control, QList<Run::Work> works)
+{
+    if (control)
+        m_stopControls.append({control, std::move(works)});
+}
+
 void LottoZahlen::setStatus(const QString& text)
 {
-    m_session.status = text;
+    session().status = text;
     m_panel1->setText(text);
     m_panel1->repaint();
 }
@@ -360,8 +374,7 @@ void LottoZahlen::openWrittenFile(const QString& path, const QString& savedPrefi
                                   const QString& notOpenedPrefix)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    m_session.status = savedPrefix + shown;
-    setStatus(m_session.status);
+    m_controller.setStatus(savedPrefix + shown);
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         m_prompts.information(notOpenedPrefix + shown);
 }
@@ -373,33 +386,31 @@ void LottoZahlen::openHelp()
 
 void LottoZahlen::openHomeFolder()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(m_session.home));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(session().home));
 }
 
+// Start-up, top to bottom: the stored settings and language, the ticket number, proxy and start
+// date, the shipped draws, the lookup of today, the frequency chart, the tip page.
 void LottoZahlen::startUp()
 {
     if (m_startedUp)
         return;
     m_startedUp = true;
-    Session& s = m_session;
+    Session& s = session();
     s.today = QDate::currentDate();
     s.sheetSettled = false;
-    if (restoreGroups)
-        restoreGroups();
-    if (loadLanguage)
-        loadLanguage();
-    if (restoreTicketNumber)
-        restoreTicketNumber();
+    m_settings->restoreGroups();
+    loadLanguage();
+    m_settings->restoreTicketNumber();
     m_tipPage->showTicket(Ticket::labelText(s.messages, s.ticketNumber));
     s.sheetSettled = true;
-    if (restoreProxyAndStartDate)
-        restoreProxyAndStartDate();
+    m_settings->restoreProxyAndStartDate();
     s.applyStartUpRules();
     s.drawFileName = QString::fromLatin1(DrawFile::DefaultName);
     s.random.randomize();
     std::optional<DrawMaintenance::ShippedImport> shipped;
     try {
-        shipped = DrawMaintenance::importShippedHistory(s, m_shippedHistory);
+        shipped = m_controller.importShippedHistory(m_shippedHistory);
     } catch (const Error& e) {
         m_prompts.error(e.message);
     }
@@ -413,7 +424,7 @@ void LottoZahlen::startUp()
                        .arg(shipped->count)
                        .arg(s.messages.text(Msg::Draws), DrawDate::format(shipped->newest));
     showPage(QStringLiteral("TabSheet1"));
-    refresh();
+    m_controller.everythingChanged();
     // Without a stored size the window widens to what the pages show (the draw bar with seven numbers).
     if (width() == DesignedWidth)
         widenToFitPages();
@@ -506,8 +517,7 @@ void LottoZahlen::widenToFitPages()
 
 void LottoZahlen::closeEvent(QCloseEvent* event)
 {
-    if (saveSettings)
-        saveSettings();
+    m_settings->save();
     event->accept();
 }
 
@@ -527,7 +537,7 @@ bool LottoZahlen::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::Leave:
         if (!m_hint.isNull() && m_panel1->text() == m_hint)
-            m_panel1->setText(m_session.status);
+            m_panel1->setText(session().status);
         m_hint = QString();
         break;
     case QEvent::ShortcutOverride: {

@@ -26,7 +26,7 @@ void runFromControl(LottoZahlen& window, StatisticKind kind, bool chartPageFirst
         if (chartPageFirst)
             window.showPage(ChartPageName);
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        Actions::runStatistic(window.session(), kind);
+        window.controller().runStatistic(kind);
         QApplication::restoreOverrideCursor();
         if (showsChartAfterwards(kind))
             window.showPage(ChartPageName);

@@ -53,8 +53,11 @@ void attachTipFiles(LottoZahlen& window)
             TipFile::checkRange(bytes, game);
             const TipFile::Contents contents = TipFile::parse(bytes, game);
             *lastFolder = QFileInfo(path).absolutePath();
-            clearUnlocked(s.sheet);
-            TipFile::apply(contents, s.sheet, s.ticketNumber);
+            TipSheet sheet = s.sheet;
+            QString ticketNumber = s.ticketNumber;
+            clearUnlocked(sheet);
+            TipFile::apply(contents, sheet, ticketNumber);
+            window.controller().replaceSheet(sheet, ticketNumber);
         }
         if (window.lookupAction)
             window.lookupAction();

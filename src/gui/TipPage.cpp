@@ -236,12 +236,16 @@ TipPage::TipPage(LottoZahlen& window, QWidget* parent)
         QStringLiteral("Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren Tipp generieren")));
     centre->addWidget(bottom);
 
-    window.onRefresh([this] { showSession(); });
+    // The page shows the sheet, the draw on the draw bar and the ticket number, in the words of the
+    // language.
+    SessionController& c = window.controller();
+    for (auto changed : {&SessionController::sheetChanged, &SessionController::drawChanged,
+                         &SessionController::ticketChanged, &SessionController::languageChanged})
+        connect(&c, changed, this, &TipPage::showSession);
 }
 
 void TipPage::buildRows(QWidget* area)
 {
-    Session& s = m_window.session();
     auto* grid = new QGridLayout(area);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(2);
@@ -252,7 +256,7 @@ void TipPage::buildRows(QWidget* area)
         label->setToolTip(QString::fromUtf8(LockHint));
         label->setCursor(Qt::PointingHandCursor);
         connect(label, &ClickableLabel::clicked, this,
-                [this, &s, row] { m_window.guarded([&s, row] { toggleLock(s.sheet, row); }); });
+                [this, row] { m_window.guarded([this, row] { m_window.controller().toggleLock(row); }); });
         m_rowLabels[row] = label;
         grid->addWidget(label, row, 0);
         for (int col = 0; col < TipSheet::Cells; ++col) {
@@ -301,10 +305,11 @@ void TipPage::cellChanged(int row, int col)
     sheet.cells[row][col] = value;
     paintCells(row);
     if (value != 0 && TipSheet::repeatedCells(sheet.cells[row])[col])
-        m_window.setStatus(QStringLiteral("Tipp %1: die Zahl %2 steht mehrfach in der Reihe, die Reihe wird "
-                                          "nicht ausgewertet")
-                               .arg(row + 1)
-                               .arg(value));
+        m_window.controller().setStatus(
+            QStringLiteral("Tipp %1: die Zahl %2 steht mehrfach in der Reihe, die Reihe wird "
+                           "nicht ausgewertet")
+                .arg(row + 1)
+                .arg(value));
 }
 
 bool TipPage::eventFilter(QObject* watched, QEvent* event)
@@ -314,9 +319,9 @@ bool TipPage::eventFilter(QObject* watched, QEvent* event)
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
             qobject_cast<QLineEdit*>(watched)) {
-            Session& s = m_window.session();
-            if (s.sheetSettled)
-                m_window.guarded([&s] { Actions::check(s); });
+            SessionController& c = m_window.controller();
+            if (c.session().sheetSettled)
+                m_window.guarded([&c] { c.check(); });
         }
     }
     return QWidget::eventFilter(watched, event);

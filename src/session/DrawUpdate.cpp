@@ -81,7 +81,6 @@ QString DrawUpdate::unreadableMessage(const Outcome& o)
 DrawUpdate::Outcome DrawUpdate::run()
 {
     Session& s = m_session;
-    Actions::BusyScope busy(s);
     Outcome outcome;
     const DrawFile file = s.drawFile();
     file.createIfMissing();

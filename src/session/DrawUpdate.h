@@ -7,8 +7,8 @@
 #include <optional>
 
 // The draw update: asks the maker's server for every draw day after the newest stored draw up to
-// today, one request per date, appends the draws of each answer and ends with the lookup. Runs in the
-// busy state; the hooks report progress and let the front end handle input between requests.
+// today, one request per date, appends the draws of each answer and ends with the lookup. The hooks
+// report progress and let the front end handle input between requests.
 class DrawUpdate
 {
 public:

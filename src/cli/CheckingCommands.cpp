@@ -1,6 +1,6 @@
 #include "cli/Cli.h"
 #include "draws/DrawDate.h"
-#include "session/Actions.h"
+#include "session/SessionController.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -9,11 +9,12 @@ namespace {
 
 // The lookup of the window, but a missing or empty draw file is an error here instead of a prompt (and
 // the command line never creates the file).
-void lookupOrFail(Cli::Context& context, Session& s)
+void lookupOrFail(Cli::Context& context, SessionController& controller)
 {
     if (const auto date = context.args.date(QStringLiteral("--date")))
         s.selectedDate = *date;
-    const Actions::LookupOutcome outcome = Actions::lookup(s, false);
+    const Session& s = controller.session();
+    const Actions::LookupOutcome outcome = controller.lookup(false);
     if (outcome == Actions::LookupOutcome::FileMissing)
         throw Cli::CommandError{Actions::readDrawsFirstMessage() + QStringLiteral(" (") +
                                 s.drawFile().path() + QLatin1Char(')')};
@@ -39,20 +40,21 @@ QJsonObject gameOf(const Game& game)
 
 int runLookup(Cli::Context& context)
 {
-    Session s = context.makeSession();
+    SessionController controller(context.makeSession());
+    Session& s = controller.session();
     s.sheetSettled = false;
     const QStringList steps = context.args.values(QStringLiteral("--step"));
     for (const QString& step : steps)
         if (step != QLatin1String("previous") && step != QLatin1String("next"))
             throw Cli::UsageError{QStringLiteral("--step takes previous or next: ") + step};
-    lookupOrFail(context, s);
+    lookupOrFail(context, controller);
     context.args.finish();
     // As the draw bar's arrows do, in the order given.
     for (const QString& step : steps) {
         if (step == QLatin1String("previous"))
-            Actions::previousDraw(s);
+            controller.previousDraw();
         else
-            Actions::nextDraw(s);
+            controller.nextDraw();
     }
     QJsonArray numbers;
     for (int n : s.current.numbers)
@@ -69,14 +71,15 @@ int runLookup(Cli::Context& context)
 
 int runCheck(Cli::Context& context)
 {
-    Session s = context.makeSession();
+    SessionController controller(context.makeSession());
+    Session& s = controller.session();
     s.sheetSettled = false; // the lookup's own check is repeated below
-    lookupOrFail(context, s);
+    lookupOrFail(context, controller);
     // The tips are read for the game of the draw after the one they are checked against.
     Cli::applyTipArgs(context.args, s);
     context.args.finish();
     s.sheetSettled = true;
-    const int best = Actions::check(s);
+    const int best = controller.check();
 
     QJsonArray rows;
     for (int r = 0; r < TipSheet::Rows; ++r) {

@@ -43,14 +43,15 @@ ChartPage::ChartPage(LottoZahlen& window, QWidget* parent)
         const char* name;
         const char* caption;
         const char* hint;
+        StatisticKind kind;
     };
     const ButtonRow buttons[] = {
-        {"SpeedButton200", "", "Verteilung der gezogenen Zahlen"},
-        {"SpeedButton900", "QS", ""},
-        {"SpeedButton1", "2er", ""},
-        {"SpeedButton3", "3er", ""},
-        {"SpeedButton2", "4er", ""},
-        {"SpeedButton9", "Ausstehende", ""},
+        {"SpeedButton200", "", "Verteilung der gezogenen Zahlen", StatisticKind::Frequency},
+        {"SpeedButton900", "QS", "", StatisticKind::CrossSums},
+        {"SpeedButton1", "2er", "", StatisticKind::Pairs},
+        {"SpeedButton3", "3er", "", StatisticKind::Triples},
+        {"SpeedButton2", "4er", "", StatisticKind::Quads},
+        {"SpeedButton9", "Ausstehende", "", StatisticKind::Overdue},
     };
     for (const auto& row : buttons) {
         auto* button = new QToolButton(panel);
@@ -58,6 +59,8 @@ ChartPage::ChartPage(LottoZahlen& window, QWidget* parent)
         button->setText(QString::fromUtf8(row.caption));
         button->setToolTip(QString::fromUtf8(row.hint));
         button->setAutoRaise(true);
+        connect(button, &QToolButton::clicked, this,
+                [&window, kind = row.kind] { window.showStatistic(kind); });
         if (!*row.caption)
             button->setIcon(frequencyGlyph());
         tools->addWidget(button);
@@ -75,6 +78,7 @@ ChartPage::ChartPage(LottoZahlen& window, QWidget* parent)
     m_chart = new BarChartView(this);
     auto* saveImage = new QAction(QStringLiteral("Als Bild speichern…"), m_chart);
     saveImage->setObjectName(QStringLiteral("AlsBildspeichern1"));
+    connect(saveImage, &QAction::triggered, this, [&window] { window.saveChartImage(); });
     m_chart->addAction(saveImage);
     m_chart->setContextMenuPolicy(Qt::ActionsContextMenu);
 

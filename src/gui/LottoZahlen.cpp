@@ -3,9 +3,10 @@
 #include "draws/DrawDate.h"
 #include "draws/Error.h"
 #include "draws/OutputFile.h"
-#include "gui/Attach.h"
 #include "gui/CalcPage.h"
+#include "gui/ChartImage.h"
 #include "gui/ChartPage.h"
+#include "gui/ComparisonDialog.h"
 #include "gui/DatabasePage.h"
 #include "gui/InternetPage.h"
 #include "gui/LoEingab.h"
@@ -16,7 +17,9 @@
 #include "gui/WebLinks.h"
 #include "gui/WindowSettings.h"
 #include "gui/Zahlenwahl.h"
+#include "mail/MailSettings.h"
 #include "session/DrawMaintenance.h"
+#include "tipfiles/TipCsv.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -28,6 +31,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -76,15 +80,10 @@ LottoZahlen::LottoZahlen(const Options& options, QWidget* parent)
     // (TForm3) is made afresh for every entry.
     m_form6 = new Zahlenwahl(this);
     m_mailer = new MainUnit(this);
+    m_databasePage->setComparisonDialog(new ComparisonDialog(this));
 
-    attachDraws(*this);
-    attachChecking(*this);
-    attachStatistics(*this);
-    attachGenerator(*this);
-    attachTipFiles(*this);
-    attachAnalyses(*this);
-    attachMail(*this);
-    attachExports(*this);
+    m_form6->attach(session(), m_prompts);
+    m_mailer->setUp(m_prompts, session().home + QLatin1String(MailSettings::FileName));
 
     // The window's part of the controller's news: the status bar, the sound, the busy state, and
     // which page shows what a generator run is doing.
@@ -97,6 +96,23 @@ LottoZahlen::LottoZahlen(const Options& options, QWidget* parent)
         showPage(stage == TipGenerator::Stage::Statistic ? QStringLiteral("TabSheet5")
                                                          : QStringLiteral("TabSheet1"));
     });
+    // Records skipped for an absurd date are said once, when their count changes: at the start-up
+    // lookup, or after the draw file was changed from outside.
+    session().drawsRead = [this, warned = 0](int skipped) mutable {
+        if (skipped == warned)
+            return;
+        warned = skipped;
+        if (skipped == 0)
+            return;
+        Session& s = session();
+        const QString warning =
+            QStringLiteral("Achtung: %1 Datensätze der Ziehungsdatei mit ungültigem Datum übersprungen")
+                .arg(skipped);
+        s.status = s.status.isEmpty() ? warning : warning + QStringLiteral(" – ") + s.status;
+    };
+    lookupAction = [this] { lookup(); };
+    // Start-up shows the frequency without leaving the tip page.
+    frequencyAction = [this] { showStatistic(StatisticKind::Frequency); };
     // A run on the window's thread lets the window handle input and paint between its steps.
     c.run().setBetweenSteps([] { QApplication::processEvents(); });
 
@@ -131,18 +147,26 @@ void LottoZahlen::buildMenu()
         action->setShortcut(key);
         return action;
     };
-    addItem("Aktualisieren1", QStringLiteral("&Aktualisieren"), QKeySequence(QStringLiteral("Ctrl+A")));
-    addItem("Berechnen1", QStringLiteral("&Berechnen"), QKeySequence(QStringLiteral("Ctrl+R")));
+    connect(
+        addItem("Aktualisieren1", QStringLiteral("&Aktualisieren"), QKeySequence(QStringLiteral("Ctrl+A"))),
+        &QAction::triggered, this, &LottoZahlen::runUpdate);
+    auto* generate =
+        addItem("Berechnen1", QStringLiteral("&Berechnen"), QKeySequence(QStringLiteral("Ctrl+R")));
+    // The menu item stops what the generator's button stops.
+    addStopControl(generate, TipPage::GeneratorStops);
+    connect(generate, &QAction::triggered, this, [this] { m_tipPage->generateOrStop(); });
     addItem("Abgeben1", QStringLiteral("Ab&geben"), QKeySequence(QStringLiteral("Ctrl+G")));
 
     // The sheet and the chart as files for other programs.
     auto* exports = menu->addMenu(QStringLiteral("E&xportieren"));
     exports->setObjectName(QStringLiteral("Exportieren1"));
     exports->menuAction()->setObjectName(QStringLiteral("Exportieren1"));
-    exports->addAction(QStringLiteral("Tipps als CSV speichern…"))
-        ->setObjectName(QStringLiteral("TippsalsCSVspeichern1"));
-    exports->addAction(QStringLiteral("Diagramm als Bild speichern…"))
-        ->setObjectName(QStringLiteral("DiagrammalsBildspeichern1"));
+    auto* csv = exports->addAction(QStringLiteral("Tipps als CSV speichern…"));
+    csv->setObjectName(QStringLiteral("TippsalsCSVspeichern1"));
+    connect(csv, &QAction::triggered, this, &LottoZahlen::saveTipsCsv);
+    auto* image = exports->addAction(QStringLiteral("Diagramm als Bild speichern…"));
+    image->setObjectName(QStringLiteral("DiagrammalsBildspeichern1"));
+    connect(image, &QAction::triggered, this, &LottoZahlen::saveChartImage);
 
     auto* language = menu->addMenu(QStringLiteral("Sprache/Language/Langue"));
     language->setObjectName(QStringLiteral("SpracheLanguageLangue1"));
@@ -205,7 +229,8 @@ void LottoZahlen::buildPages()
     add(m_tipPage, "TabSheet1", QStringLiteral("Lottotipp"));
     add(new CalcPage(*this), "TabSheet6", QStringLiteral("Berechnung"));
     add(new ChartPage(*this), "TabSheet5", QStringLiteral("Diagramm"));
-    add(new DatabasePage(*this), "TabSheet4", QStringLiteral("Datenbank"));
+    m_databasePage = new DatabasePage(*this);
+    add(m_databasePage, "TabSheet4", QStringLiteral("Datenbank"));
     add(new HiddenDrawPage(*this, HiddenDrawPage::Super6), "TabSheet11", QStringLiteral("Super6"));
     auto* encore =
         add(new HiddenDrawPage(*this, HiddenDrawPage::Encore), "TabSheet12", QStringLiteral("ENCORE"));
@@ -363,6 +388,83 @@ void LottoZahlen::showPage(const QString& pageName)
 {
     if (auto* page = m_pages->findChild<QWidget*>(pageName))
         m_pages->setCurrentWidget(page);
+}
+
+void LottoZahlen::showStatistic(StatisticKind kind, bool chartPageFirst)
+{
+    guarded([this, kind, chartPageFirst] {
+        const QString chartPage = QStringLiteral("TabSheet5");
+        if (chartPageFirst)
+            showPage(chartPage);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_controller.runStatistic(kind);
+        QApplication::restoreOverrideCursor();
+        if (kind != StatisticKind::Frequency && kind != StatisticKind::CrossSums)
+            showPage(chartPage);
+    });
+}
+
+void LottoZahlen::lookup()
+{
+    guarded([this] {
+        if (m_controller.lookup() == Actions::LookupOutcome::FileMissing)
+            m_prompts.information(Actions::readDrawsFirstMessage());
+    });
+}
+
+namespace {
+
+QString exportProposal(const Session& s, const QString& folder, const QString& suffix)
+{
+    return QDir(folder.isEmpty() ? s.home : folder)
+        .filePath(s.today.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('.') + suffix);
+}
+
+} // namespace
+
+void LottoZahlen::saveChartImage()
+{
+    guarded([this] {
+        const QString path = m_prompts.saveFileName(
+            exportProposal(session(), m_exportFolder, QStringLiteral("png")),
+            QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"), QStringLiteral("png"));
+        if (path.isEmpty())
+            return;
+        const auto format = ChartImage::formatOf(path);
+        if (!format)
+            throw FileError{QStringLiteral("Die Datei %1 kann nicht geschrieben werden: ein Bild wird als "
+                                           ".png oder .svg gespeichert")
+                                .arg(QDir::toNativeSeparators(path))};
+        ChartImage::save(path, *format, session().chart);
+        m_exportFolder = QFileInfo(path).absolutePath();
+        m_controller.setStatus(QStringLiteral("Diagramm gespeichert: ") + QDir::toNativeSeparators(path));
+    });
+}
+
+void LottoZahlen::saveTipsCsv()
+{
+    guarded([this] {
+        const QString suffix = QLatin1String(TipCsv::Extension);
+        const QString path = m_prompts.saveFileName(exportProposal(session(), m_exportFolder, suffix),
+                                                    QLatin1String(TipCsv::Filter), suffix);
+        if (path.isEmpty())
+            return;
+        TipCsv::write(path, session().sheet);
+        m_exportFolder = QFileInfo(path).absolutePath();
+        m_controller.setStatus(QStringLiteral("Tipps gespeichert: ") + QDir::toNativeSeparators(path));
+    });
+}
+
+void LottoZahlen::runUpdate()
+{
+    guarded([this] {
+        // Nothing else may run meanwhile, a second update least of all.
+        if (m_controller.isBusy())
+            return;
+        const DrawUpdate::Outcome outcome = m_controller.update();
+        if (outcome.end == DrawUpdate::End::Unreadable)
+            m_prompts.error(DrawUpdate::unreadableMessage(outcome));
+    });
 }
 
 void LottoZahlen::openProductPage()

@@ -16,10 +16,12 @@ class Zahlenwahl;
 class MainUnit;
 class SoundView;
 class TipPage;
+class DatabasePage;
 class WindowSettings;
 
-// TForm1, the main window. It owns the session controller, the pages and the dialogs. Subsystems
-// attach their operations to its controls (gui/Attach.h); every page repaints from the controller's
+// TForm1, the main window. It owns the session controller, the pages and the dialogs, the menu, the
+// status bar and the start-up. Each page owns its controls, sends the user's intents to the
+// controller (or to the window's few shared actions below) and repaints from the controller's
 // signals for the parts it shows.
 class LottoZahlen : public QMainWindow
 {
@@ -67,6 +69,17 @@ public:
     void setProgress(const QString& text);
     QString progressText() const;
     void showPage(const QString& pageName); // e.g. "TabSheet5"
+    // A statistic asked for by a control: the chart page first if the control says so; pairs and
+    // the like end on the chart page, frequency and cross sums leave the page alone. Without draws to
+    // divide by, the chart stays as it was and a message says why.
+    void showStatistic(StatisticKind kind, bool chartPageFirst = false);
+    // The draw update (menu, tip page, database page); an unreadable answer is shown in full.
+    void runUpdate();
+    // The lookup of the selected date (SpeedButton5, and after actions that change the draws).
+    void lookup();
+    // The exports: the chart on display as a picture, the sheet as CSV.
+    void saveChartImage();
+    void saveTipsCsv();
     void openProductPage();
     // A file the program wrote goes to the desktop's program for it; the status bar says where it is,
     // and a message naming it says so when no program opened it.
@@ -88,7 +101,7 @@ public:
     // Start-up: runs once when the window is first shown (or by tests).
     void startUp();
 
-    // Operations that start-up runs, filled by their subsystems; tests replace them.
+    // Operations that start-up runs; tests replace them.
     std::function<void()> lookupAction;    // the draw bar's lookup button
     std::function<void()> frequencyAction; // the frequency chart
 
@@ -113,6 +126,7 @@ private:
     Prompts m_prompts;
     SoundView* m_sound = nullptr;
     TipPage* m_tipPage = nullptr;
+    DatabasePage* m_databasePage = nullptr;
     QList<QPointer<QObject>> m_disabled;
     QList<std::pair<QPointer<QObject>, QList<Run::Work>>> m_stopControls;
     bool m_busy = false;
@@ -125,7 +139,8 @@ private:
     QString m_languageFolder;
     bool m_startedUp = false;
     bool m_runStartUp = true;
-    QString m_hint; // the hint in the status bar while the mouse is over its control
+    QString m_exportFolder; // of the last export; the home folder until then
+    QString m_hint;         // the hint in the status bar while the mouse is over its control
     QString m_shippedHistory;
     QString m_programFiles;
     int m_groesse = 0;

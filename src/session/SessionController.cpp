@@ -7,8 +7,13 @@
 #include <algorithm>
 
 SessionController::SessionController(QString home, QObject* parent)
+    : SessionController(Session(std::move(home)), parent)
+{
+}
+
+SessionController::SessionController(Session session, QObject* parent)
     : QObject(parent)
-    , m_session(std::move(home))
+    , m_session(std::move(session))
 {
     connect(&m_run, &Run::runningChanged, this, &SessionController::runStateChanged);
     connect(&m_run, &Run::progress, this, &SessionController::progress);
@@ -67,10 +72,11 @@ bool SessionController::setSelectedDate(const QDate& date)
     return true;
 }
 
-void SessionController::check()
+int SessionController::check()
 {
-    Actions::check(m_session);
+    const int best = Actions::check(m_session);
     afterCheck();
+    return best;
 }
 
 void SessionController::clearSheet()

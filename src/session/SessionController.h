@@ -19,10 +19,13 @@ class SessionController : public QObject
     Q_OBJECT
 public:
     explicit SessionController(QString home = {}, QObject* parent = nullptr);
+    // Takes over a session the front end prepared (the command line's options and arguments).
+    explicit SessionController(Session session, QObject* parent = nullptr);
 
     Session& session() { return m_session; }
     const Session& session() const { return m_session; }
     Run& run() { return m_run; }
+    const Run& run() const { return m_run; }
     bool isBusy() const { return m_run.isRunning(); }
 
     // Draw bar
@@ -32,7 +35,8 @@ public:
     bool setSelectedDate(const QDate& date);
 
     // Sheet
-    void check();
+    // The complete check; returns the best hit count.
+    int check();
     void clearSheet();
     void toggleLock(int row);
     void setCell(int row, int col, int value);

@@ -256,7 +256,10 @@ void LottoZahlen::applyLanguage(int number)
     QtTranslations::load(QtTranslations::codeOf(number));
     const LanguageFiles::Language* language = LanguageFiles::byNumber(number);
     if (language) {
-        m_languages.apply(m_languageFolder, QLatin1String(language->code), session().messages);
+        const QString note =
+            m_languages.apply(m_languageFolder, QLatin1String(language->code), session().messages);
+        if (!note.isEmpty())
+            m_controller.setStatus(note);
     }
     session().language = number;
     for (int n = 0; n < LanguageFiles::LanguageCount; ++n) {
@@ -464,6 +467,8 @@ void LottoZahlen::runUpdate()
         const DrawUpdate::Outcome outcome = m_controller.update();
         if (outcome.end == DrawUpdate::End::Unreadable)
             m_prompts.error(DrawUpdate::unreadableMessage(outcome));
+        else if (outcome.unanswered())
+            m_prompts.error(DrawUpdate::noAnswerMessage(outcome));
     });
 }
 

@@ -11,9 +11,9 @@ namespace {
 // the command line never creates the file).
 void lookupOrFail(Cli::Context& context, SessionController& controller)
 {
+    Session& s = controller.session();
     if (const auto date = context.args.date(QStringLiteral("--date")))
         s.selectedDate = *date;
-    const Session& s = controller.session();
     const Actions::LookupOutcome outcome = controller.lookup(false);
     if (outcome == Actions::LookupOutcome::FileMissing)
         throw Cli::CommandError{Actions::readDrawsFirstMessage() + QStringLiteral(" (") +

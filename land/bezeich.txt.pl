@@ -112,8 +112,14 @@ Zakład
 
 Szukaj zakładów w bazie
 Tutaj możesz sprawdzić, czy ten zakład był już kiedyś wylosowany
+bei jedem Fund fragen
+Die Suche hält bei jedem Fund an und fragt, ob sie weitergeht
 Rozkład zakładów
 
+Gewinnquoten
+Gewinnklassen und Quoten der nächsten Ziehung
+Was hätte dieser Schein gewonnen?
+Die Reihen des Scheins gegen die Ziehungen ab einem Datum prüfen
 Wyślij za&kład
 
 

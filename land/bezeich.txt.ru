@@ -112,8 +112,14 @@ vorhergehende Ziehung anzeigen
 
 Поиск комбинаций в базе
 Здесь можно проверить, выпадала ли эта комбинация раньше
+bei jedem Fund fragen
+Die Suche hält bei jedem Fund an und fragt, ob sie weitergeht
 Распределение комбинаций
 
+Gewinnquoten
+Gewinnklassen und Quoten der nächsten Ziehung
+Was hätte dieser Schein gewonnen?
+Die Reihen des Scheins gegen die Ziehungen ab einem Datum prüfen
 О&тправить комбинацию
 
 

@@ -112,8 +112,14 @@ Apuesta
 
 Buscar apuestas en la BD
 Aquí puede buscar si esta apuesta ya salió alguna vez
+bei jedem Fund fragen
+Die Suche hält bei jedem Fund an und fragt, ob sie weitergeht
 Distribución de la apuesta
 
+Gewinnquoten
+Gewinnklassen und Quoten der nächsten Ziehung
+Was hätte dieser Schein gewonnen?
+Die Reihen des Scheins gegen die Ziehungen ab einem Datum prüfen
 &Enviar apuesta
 
 

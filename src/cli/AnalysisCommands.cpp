@@ -1,6 +1,6 @@
 #include "cli/Cli.h"
 #include "draws/DrawDate.h"
-#include "session/Actions.h"
+#include "session/SessionController.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -32,7 +32,8 @@ QJsonArray table(const Similarity::Table& t)
 
 int backtestCommand(Cli::Context& context)
 {
-    Session s = context.makeSession();
+    SessionController controller(context.makeSession());
+    Session& s = controller.session();
     Cli::Args& args = context.args;
     const auto seed = args.integer(QStringLiteral("--seed"));
     if (!seed)
@@ -53,7 +54,7 @@ int backtestCommand(Cli::Context& context)
     args.finish();
     requireDraws(s);
 
-    const Actions::BacktestRun run = Actions::backtest(s, std::int32_t(*seed), recompute);
+    const Actions::BacktestRun run = controller.backtest(std::int32_t(*seed), recompute);
     QJsonArray counts;
     for (const auto& line : run.result.counts)
         counts.append(QJsonArray{line[0], line[1], line[2], line[3]});
@@ -68,7 +69,8 @@ int backtestCommand(Cli::Context& context)
 
 int similarityCommand(Cli::Context& context)
 {
-    Session s = context.makeSession();
+    SessionController controller(context.makeSession());
+    Session& s = controller.session();
     Cli::Args& args = context.args;
     if (const auto date = args.date(QStringLiteral("--date")))
         s.selectedDate = *date;
@@ -77,9 +79,7 @@ int similarityCommand(Cli::Context& context)
     args.finish();
     requireDraws(s);
 
-    Similarity::Hooks hooks;
-    hooks.goOn = [yes](const QDate&) { return yes; };
-    const Actions::SimilarityRun run = Actions::similarity(s, threshold, hooks);
+    const Actions::SimilarityRun run = controller.similarity(threshold, [yes](const QDate&) { return yes; });
     const auto& r = run.result;
     Cli::printJson(QJsonObject{{QStringLiteral("database"), table(r.database)},
                                {QStringLiteral("next"), table(r.next)},

@@ -1,7 +1,7 @@
 #include "checking/SheetHistory.h"
 #include "cli/Cli.h"
 #include "draws/DrawDate.h"
-#include "session/Actions.h"
+#include "session/SessionController.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -10,11 +10,12 @@ namespace {
 
 // The lookup of the window, but a missing or empty draw file is an error here instead of a prompt (and
 // the command line never creates the file).
-void lookupOrFail(Cli::Context& context, Session& s)
+void lookupOrFail(Cli::Context& context, SessionController& controller)
 {
+    Session& s = controller.session();
     if (const auto date = context.args.date(QStringLiteral("--date")))
         s.selectedDate = *date;
-    const Actions::LookupOutcome outcome = Actions::lookup(s, false);
+    const Actions::LookupOutcome outcome = controller.lookup(false);
     if (outcome == Actions::LookupOutcome::FileMissing)
         throw Cli::CommandError{Actions::readDrawsFirstMessage() + QStringLiteral(" (") +
                                 s.drawFile().path() + QLatin1Char(')')};
@@ -59,20 +60,21 @@ QJsonValue className(const SheetPrizes& prizes, int row)
 
 int runLookup(Cli::Context& context)
 {
-    Session s = context.makeSession();
+    SessionController controller(context.makeSession());
+    Session& s = controller.session();
     s.sheetSettled = false;
     const QStringList steps = context.args.values(QStringLiteral("--step"));
     for (const QString& step : steps)
         if (step != QLatin1String("previous") && step != QLatin1String("next"))
             throw Cli::UsageError{QStringLiteral("--step takes previous or next: ") + step};
-    lookupOrFail(context, s);
+    lookupOrFail(context, controller);
     context.args.finish();
     // As the draw bar's arrows do, in the order given.
     for (const QString& step : steps) {
         if (step == QLatin1String("previous"))
-            Actions::previousDraw(s);
+            controller.previousDraw();
         else
-            Actions::nextDraw(s);
+            controller.nextDraw();
     }
     QJsonArray numbers;
     for (int n : s.current.numbers)
@@ -89,9 +91,10 @@ int runLookup(Cli::Context& context)
 
 int runCheck(Cli::Context& context)
 {
-    Session s = context.makeSession();
+    SessionController controller(context.makeSession());
+    Session& s = controller.session();
     s.sheetSettled = false; // the lookup's own check is repeated below
-    lookupOrFail(context, s);
+    lookupOrFail(context, controller);
     // The tips are read for the game of the draw after the one they are checked against.
     Cli::applyTipArgs(context.args, s);
     const std::optional<QString> ticket = context.args.value(QStringLiteral("--ticket"));
@@ -99,7 +102,7 @@ int runCheck(Cli::Context& context)
         throw Cli::UsageError{QStringLiteral("--ticket takes seven digits: ") + *ticket};
     context.args.finish();
     s.sheetSettled = true;
-    const int best = Actions::check(s);
+    const int best = controller.check();
     const SheetPrizes& prizes = s.prizes;
 
     QJsonArray rows;

@@ -1,6 +1,6 @@
 #include "cli/Cli.h"
 #include "draws/DrawDate.h"
-#include "session/Actions.h"
+#include "session/SessionController.h"
 #include "tipfiles/TipFile.h"
 
 #include <QJsonArray>
@@ -57,7 +57,8 @@ void requireDrawFile(const Session& session)
 
 int generateCommand(Cli::Context& context)
 {
-    Session session = context.makeSession();
+    SessionController controller(context.makeSession());
+    Session& session = controller.session();
     const auto seed = context.args.integer(QStringLiteral("--seed"));
     const auto out = context.args.value(QStringLiteral("--out"));
     applyPickerDates(context.args, session);
@@ -84,7 +85,7 @@ int generateCommand(Cli::Context& context)
     else
         session.random.randomize();
     session.sheetSettled = true;
-    const TipGenerator::Outcome outcome = Actions::generate(session);
+    const TipGenerator::Outcome outcome = controller.generate();
     if (out)
         TipFile::write(*out, session.sheet, session.ticketNumber);
 
@@ -108,7 +109,8 @@ int generateCommand(Cli::Context& context)
 
 int searchCommand(Cli::Context& context)
 {
-    Session session = context.makeSession();
+    SessionController controller(context.makeSession());
+    Session& session = controller.session();
     const int threshold = context.args.integer(QStringLiteral("--threshold")).value_or(6);
     applySearchDates(context.args, session);
     Cli::applyTipArgs(context.args, session);
@@ -116,7 +118,7 @@ int searchCommand(Cli::Context& context)
     requireDrawFile(session);
 
     QJsonArray stops;
-    Actions::search(session, threshold, [&](const TipSearch::Stop& stop) {
+    controller.search(threshold, [&](const TipSearch::Stop& stop) {
         stops.append(QJsonObject{{QStringLiteral("date"), DrawDate::format(stop.date)},
                                  {QStringLiteral("row"), stop.row},
                                  {QStringLiteral("hits"), stop.hits},

@@ -1,6 +1,6 @@
 #include "cli/Cli.h"
 #include "gui/ChartImage.h"
-#include "session/Actions.h"
+#include "session/SessionController.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -59,7 +59,8 @@ int stat(Cli::Context& context)
     if (!kind)
         throw Cli::UsageError{QStringLiteral("unknown statistic: ") + *name};
 
-    Session session = context.makeSession();
+    SessionController controller(context.makeSession());
+    Session& session = controller.session();
     if (const auto start = args.date(QStringLiteral("--start")))
         session.startDate = *start;
     session.selectedDate = args.date(QStringLiteral("--end")).value_or(session.today);
@@ -79,7 +80,7 @@ int stat(Cli::Context& context)
         if (path && path->isEmpty())
             throw Cli::UsageError{QStringLiteral("--png and --svg need a file name")};
 
-    const StatisticSeries series = Actions::runStatistic(session, *kind);
+    const StatisticSeries series = controller.runStatistic(*kind);
     if (png || svg) {
         // The picture replaces the JSON: a script that asks for a file reads its name.
         const QString path = png ? *png : *svg;

@@ -126,9 +126,9 @@ Outcome run(const Inputs& in, RandomSource& random, const Hooks& hooks)
         if (hooks.status)
             hooks.status(text);
     };
-    auto showPage = [&](const char* page) {
-        if (hooks.showPage)
-            hooks.showPage(QLatin1String(page));
+    auto stage = [&](Stage next) {
+        if (hooks.stage)
+            hooks.stage(next);
     };
 
     GeneratorOptions options = in.options;
@@ -165,7 +165,7 @@ Outcome run(const Inputs& in, RandomSource& random, const Hooks& hooks)
     poolInputs.draws = reference.draws;
     poolInputs.status = status;
     poolInputs.statistic = [&](NumberPool::Source source) {
-        showPage("TabSheet5");
+        stage(Stage::Statistic);
         outcome.chart =
             computeStatistic(kindOf(source), {in.records, window, in.messages, sheet, chartTitle, in.rules,
                                               in.carry && in.carry->tallies ? &*in.carry->tallies : nullptr});
@@ -178,7 +178,7 @@ Outcome run(const Inputs& in, RandomSource& random, const Hooks& hooks)
     outcome.poolSize = pool.size();
 
     if (options.reviewPool && hooks.reviewPool) {
-        showPage("TabSheet1");
+        stage(Stage::Review);
         NumberPool::List list = pool.toList(game);
         switch (hooks.reviewPool(list, game)) {
         case ReviewAnswer::Ok:
@@ -193,7 +193,7 @@ Outcome run(const Inputs& in, RandomSource& random, const Hooks& hooks)
     }
 
     status(in.messages.text(Msg::GenerationStarted));
-    showPage("TabSheet1");
+    stage(Stage::Rows);
 
     std::optional<DatabaseFilters> ownFilters;
     const DatabaseFilters& filters =

@@ -31,6 +31,15 @@ struct Candidate
     bool pairForced = false; // the forced pair still applies; the run drops it halfway through its budget
 };
 
+// The parts of a run a front end may want to show: the statistics the pool is built from, the review
+// of the pool, the rows.
+enum class Stage
+{
+    Statistic,
+    Review,
+    Rows
+};
+
 enum class ReviewAnswer
 {
     Ok,
@@ -76,7 +85,7 @@ struct Hooks
     // statusLine() only now and then.
     std::function<void(const Candidate&)> candidate;
     std::function<void(const QString&)> status;
-    std::function<void(const QString&)> showPage;      // "TabSheet1", "TabSheet5"
+    std::function<void(Stage)> stage;                  // the part of the run that comes next
     std::function<void(const StatisticSeries&)> chart; // a statistic the pool was built from
     std::function<void(const TipSheet&)> rowSettled;   // the sheet after each row
     // The pool review: the list to show; on Recalculate the list is read back.

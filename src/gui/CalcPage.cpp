@@ -39,20 +39,33 @@ QLabel* text(QWidget* parent, const QString& caption, bool bold = false)
     return label;
 }
 
+// Which statistic a chart button or text shows, and whether the chart page comes first.
+struct Chart
+{
+    StatisticKind kind;
+    bool chartPageFirst = false;
+};
+
 // The small buttons that show the statistic behind an option.
-QToolButton* chartButton(QWidget* parent, const char* name, const QString& hint = {})
+QToolButton* chartButton(LottoZahlen& window, QWidget* parent, const char* name, Chart chart,
+                         const QString& hint = {})
 {
     auto* b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setIcon(parent->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     b->setAutoRaise(true);
     b->setToolTip(hint);
+    QObject::connect(b, &QToolButton::clicked, b,
+                     [&window, chart] { window.showStatistic(chart.kind, chart.chartPageFirst); });
     return b;
 }
 
-ClickableLabel* chartText(QWidget* parent, const char* name, const QString& caption)
+ClickableLabel* chartText(LottoZahlen& window, QWidget* parent, const char* name, Chart chart,
+                          const QString& caption)
 {
     auto* label = new ClickableLabel(caption, parent);
+    QObject::connect(label, &ClickableLabel::clicked, label,
+                     [&window, chart] { window.showStatistic(chart.kind, chart.chartPageFirst); });
     label->setObjectName(QLatin1String(name));
     label->setWordWrap(true);
     label->setCursor(Qt::PointingHandCursor);
@@ -137,7 +150,7 @@ CalcPage::CalcPage(LottoZahlen& window, QWidget* parent)
     m_pages->setCurrentIndex(0);
 
     showSession();
-    window.onRefresh([this] { showSession(); });
+    connect(&window.controller(), &SessionController::optionsChanged, this, &CalcPage::showSession);
 }
 
 QCheckBox* CalcPage::check(QWidget* parent, const char* name, const QString& caption, const QString& hint)
@@ -238,7 +251,8 @@ QWidget* CalcPage::buildStatistisch()
     line(page, {check(c, "CheckBox2", QStringLiteral("Zahlen die besonders oft gezogen wurden bevorzugen"),
                       QStringLiteral("Die ersten X% der am häufigsten gezogenen Zahlen bevorzugen")),
                 number(c, "UpDown12", kPercentHint), new QLabel(QStringLiteral("%"), c),
-                chartButton(c, "SpeedButton26", QStringLiteral("Verteilung der gezogenen Zahlen"))});
+                chartButton(m_window, c, "SpeedButton26", Chart{StatisticKind::Frequency, true},
+                            QStringLiteral("Verteilung der gezogenen Zahlen"))});
     line(page,
          {check(c, "CheckBox14", QStringLiteral("Zahlen die besonders selten gezogen wurden bevorzugen"),
                 QStringLiteral("die ersten X% der am seltensten gezogenen Zahlen bevorzugen")),
@@ -246,26 +260,27 @@ QWidget* CalcPage::buildStatistisch()
     line(page, {check(c, "CheckBox10", QStringLiteral("Zahlen die am längsten überfällig sind"),
                       QStringLiteral("die ersten X% der am längsten überfälligen Zahlen bevorzugen")),
                 number(c, "UpDown13", kPercentHint), new QLabel(QStringLiteral("%"), c),
-                chartButton(c, "SpeedButton22",
+                chartButton(m_window, c, "SpeedButton22", Chart{StatisticKind::Overdue},
                             QStringLiteral("EErzeugt die Grafik für die Ausstehenden Zahlen"))});
     struct Group
     {
         const char *frequent, *rare, *button, *caption, *hint;
+        StatisticKind kind;
     };
     const Group groups[] = {
         {"CheckBox1", "CheckBox11", "SpeedButton23", "Zahlen mit einer häufigen Paarebildung bevorzugen",
-         "Erzeugen der Grafik für die Paarbildung der Zahlen"},
+         "Erzeugen der Grafik für die Paarbildung der Zahlen", StatisticKind::Pairs},
         {"CheckBox6", "CheckBox12", "SpeedButton24",
          "Zahlen mit einer häufigen Dreiergruppenbildung bevorzugen",
-         "Erzeugen der Grafik für die Bildung von Dreiergruppen der Zahlen"},
+         "Erzeugen der Grafik für die Bildung von Dreiergruppen der Zahlen", StatisticKind::Triples},
         {"CheckBox7", "CheckBox13", "SpeedButton25",
          "Zahlen mit einer häufigen Viergruppenbildung bevorzugen",
-         "Erzeugen der Grafik für die Bildung von Viergruppen der Zahlen"},
+         "Erzeugen der Grafik für die Bildung von Viergruppen der Zahlen", StatisticKind::Quads},
     };
     for (const Group& g : groups)
         line(page, {check(c, g.frequent, QString::fromUtf8(g.caption)),
                     check(c, g.rare, QStringLiteral("seltensten")),
-                    chartButton(c, g.button, QString::fromUtf8(g.hint))});
+                    chartButton(m_window, c, g.button, Chart{g.kind, true}, QString::fromUtf8(g.hint))});
     page->addWidget(
         text(c, QStringLiteral("Für höherer Quoten können verschiedene Zahlen  \"benachteiligt\" werden")));
     line(page, {check(c, "CheckBox19", QStringLiteral("benachbarte Zahlen der letzten Ziehung bevorzugen"))});
@@ -340,38 +355,42 @@ QWidget* CalcPage::buildMathematisch()
                                "(Datumstipper)")));
     line(page,
          {chartText(
-              c, "Label88",
+              m_window, c, "Label88", Chart{StatisticKind::CrossSums, true},
               QStringLiteral(
                   "Die Quersummerverteilung der vergangenen Ziehungen sehen Sie im Diagramm unter QS  ")),
-          chartButton(c, "SpeedButton17", QStringLiteral("QS"))});
+          chartButton(m_window, c, "SpeedButton17", Chart{StatisticKind::CrossSums, true},
+                      QStringLiteral("QS"))});
     line(page, {new QLabel(QStringLiteral("Quersummen von"), c), number(c, "UpDown1"),
                 new QLabel(QStringLiteral("bis"), c), number(c, "UpDown2"),
                 new QLabel(QStringLiteral("im Tipp zulassen"), c)});
     line(page, {check(c, "CheckBox22", QStringLiteral("mindest Anzahl von Primzahlen in jedem Tipp")),
                 number(c, "UpDown10"),
-                chartButton(c, "SpeedButton29", QStringLiteral("Diagramm der Primzahlen pro Tipp"))});
+                chartButton(m_window, c, "SpeedButton29", Chart{StatisticKind::Primes},
+                            QStringLiteral("Diagramm der Primzahlen pro Tipp"))});
     line(page, {check(c, "CheckBox25", QStringLiteral("mindest Anzahl von geraden Zahlen in jedem Tipp")),
                 number(c, "UpDown15"),
-                chartButton(c, "SpeedButton31", QStringLiteral("Diagramm der geraden Zahlen pro Tipp"))});
+                chartButton(m_window, c, "SpeedButton31", Chart{StatisticKind::Even},
+                            QStringLiteral("Diagramm der geraden Zahlen pro Tipp"))});
     line(page, {check(c, "CheckBox26", QStringLiteral("mindest Anzahl ungeraden Zahlen in jedem Tipp")),
                 number(c, "UpDown16"),
-                chartButton(c, "SpeedButton32", QStringLiteral("Diagramm der ungeraden Zahlen pro Tipp"))});
+                chartButton(m_window, c, "SpeedButton32", Chart{StatisticKind::Odd},
+                            QStringLiteral("Diagramm der ungeraden Zahlen pro Tipp"))});
     line(page,
-         {chartText(c, "Label89",
+         {chartText(m_window, c, "Label89", Chart{StatisticKind::Pairs, true},
                     QStringLiteral(
                         "Paare entstehen meist automatisch, aber hier können Sie auch erzwungen werden.")),
-          chartButton(c, "SpeedButton21",
+          chartButton(m_window, c, "SpeedButton21", Chart{StatisticKind::Pairs},
                       QStringLiteral("Erzeugen der Grafik für die Paarbildung der Zahlen"))});
     line(page, {check(c, "CheckBox8", QStringLiteral("eine Paarbildung pro Tipp erzwingen"))});
     line(page,
-         {chartText(c, "Label91", QStringLiteral("Dreier, ")),
-          chartButton(c, "SpeedButton27",
+         {chartText(m_window, c, "Label91", Chart{StatisticKind::Triples, true}, QStringLiteral("Dreier, ")),
+          chartButton(m_window, c, "SpeedButton27", Chart{StatisticKind::Triples},
                       QStringLiteral("Erzeugen der Grafik für die Bildung von Dreiergruppen der Zahlen")),
           chartText(
-              c, "Label90",
+              m_window, c, "Label90", Chart{StatisticKind::Quads, true},
               QStringLiteral("Vierer ... (3-4-5  oder 28-29-30-31) entstehen relativ selten, können hier "
                              "ganz verhindert werden")),
-          chartButton(c, "SpeedButton28",
+          chartButton(m_window, c, "SpeedButton28", Chart{StatisticKind::Quads},
                       QStringLiteral("Erzeugen der Grafik für die Bildung von Viergruppen der Zahlen"))});
     line(page, {check(c, "CheckBox18", QStringLiteral("keine Dreier , Vierer... Paare"))});
     page->addStretch(1);
@@ -444,8 +463,7 @@ QWidget* CalcPage::buildAllgemein()
     }
     connect(m_gameRules, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (on && !m_showing) {
-            m_window.session().gameRules = id == 1 ? GameRules::Classic : GameRules::AsPlayed;
-            m_window.refresh();
+            m_window.controller().setGameRules(id == 1 ? GameRules::Classic : GameRules::AsPlayed);
         }
     });
     page->addWidget(rules);

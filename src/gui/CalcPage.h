@@ -11,8 +11,7 @@ class QTabWidget;
 
 // TabSheet6 "Berechnung": the generator's options on five sub-pages. Every control carries the control
 // name of its option (GeneratorOptions::fields() maps it to the option); a change is copied into the
-// session at once. The small chart buttons and underlined texts are placed here and connected by the
-// statistics.
+// session at once. The small chart buttons and underlined texts show the statistic behind an option.
 class CalcPage : public QWidget
 {
     Q_OBJECT

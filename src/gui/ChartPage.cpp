@@ -43,14 +43,15 @@ ChartPage::ChartPage(LottoZahlen& window, QWidget* parent)
         const char* name;
         const char* caption;
         const char* hint;
+        StatisticKind kind;
     };
     const ButtonRow buttons[] = {
-        {"SpeedButton200", "", "Verteilung der gezogenen Zahlen"},
-        {"SpeedButton900", "QS", ""},
-        {"SpeedButton1", "2er", ""},
-        {"SpeedButton3", "3er", ""},
-        {"SpeedButton2", "4er", ""},
-        {"SpeedButton9", "Ausstehende", ""},
+        {"SpeedButton200", "", "Verteilung der gezogenen Zahlen", StatisticKind::Frequency},
+        {"SpeedButton900", "QS", "", StatisticKind::CrossSums},
+        {"SpeedButton1", "2er", "", StatisticKind::Pairs},
+        {"SpeedButton3", "3er", "", StatisticKind::Triples},
+        {"SpeedButton2", "4er", "", StatisticKind::Quads},
+        {"SpeedButton9", "Ausstehende", "", StatisticKind::Overdue},
     };
     for (const auto& row : buttons) {
         auto* button = new QToolButton(panel);
@@ -58,6 +59,8 @@ ChartPage::ChartPage(LottoZahlen& window, QWidget* parent)
         button->setText(QString::fromUtf8(row.caption));
         button->setToolTip(QString::fromUtf8(row.hint));
         button->setAutoRaise(true);
+        connect(button, &QToolButton::clicked, this,
+                [&window, kind = row.kind] { window.showStatistic(kind); });
         if (!*row.caption)
             button->setIcon(frequencyGlyph());
         tools->addWidget(button);
@@ -75,6 +78,7 @@ ChartPage::ChartPage(LottoZahlen& window, QWidget* parent)
     m_chart = new BarChartView(this);
     auto* saveImage = new QAction(QStringLiteral("Als Bild speichern…"), m_chart);
     saveImage->setObjectName(QStringLiteral("AlsBildspeichern1"));
+    connect(saveImage, &QAction::triggered, this, [&window] { window.saveChartImage(); });
     m_chart->addAction(saveImage);
     m_chart->setContextMenuPolicy(Qt::ActionsContextMenu);
 
@@ -84,16 +88,16 @@ ChartPage::ChartPage(LottoZahlen& window, QWidget* parent)
     layout->addWidget(panel);
     layout->addWidget(m_chart, 1);
 
-    connect(picker, &QDateEdit::dateChanged, this,
-            [&window](const QDate& date) { window.session().setStartDate(date); });
-
-    window.onRefresh([&window, picker, chart = m_chart] {
-        const Session& s = window.session();
-        if (picker->date() != s.startDate) {
+    SessionController& c = window.controller();
+    connect(picker, &QDateEdit::dateChanged, this, [&c](const QDate& date) { c.setStartDate(date); });
+    connect(&c, &SessionController::startDateChanged, picker, [&c, picker] {
+        if (picker->date() != c.session().startDate) {
             const QSignalBlocker block(picker);
-            picker->setDate(s.startDate);
+            picker->setDate(c.session().startDate);
         }
-        if (chart->shownSeries() != s.chart)
-            chart->showSeries(s.chart);
+    });
+    connect(&c, &SessionController::statisticChanged, m_chart, [&c, chart = m_chart] {
+        if (chart->shownSeries() != c.session().chart)
+            chart->showSeries(c.session().chart);
     });
 }

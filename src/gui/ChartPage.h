@@ -6,8 +6,8 @@ class BarChartView;
 class LottoZahlen;
 
 // "Diagramm": the main chart Chart1 under the toolbar Panel7, which carries the statistic buttons and
-// the start date of the statistic window (DateTimePicker2). The statistics attach to the buttons by
-// name; the page shows the session's chart and start date after every action.
+// the start date of the statistic window (DateTimePicker2). The page shows the session's chart and
+// start date as the controller says they change.
 class ChartPage : public QWidget
 {
     Q_OBJECT

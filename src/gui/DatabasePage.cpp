@@ -1,7 +1,11 @@
 #include "gui/DatabasePage.h"
 
 #include "draws/DrawDate.h"
+#include "generator/LuckyNumber.h"
+#include "gui/ComparisonDialog.h"
+#include "gui/LoEingab.h"
 #include "gui/LottoZahlen.h"
+#include "gui/WaitCursor.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -12,6 +16,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +39,7 @@ QPushButton* makeButton(QWidget* parent, const ButtonSpec& button)
 
 DatabasePage::DatabasePage(LottoZahlen& window, QWidget* parent)
     : QWidget(parent)
+    , m_window(window)
 {
     Session& s = window.session();
     auto* layout = new QVBoxLayout(this);
@@ -55,6 +61,7 @@ DatabasePage::DatabasePage(LottoZahlen& window, QWidget* parent)
     drawLine->setObjectName(QStringLiteral("Label29"));
     drawLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
     drawLine->setMinimumWidth(280);
+    connect(lookup, &QToolButton::clicked, this, [&window] { window.lookup(); });
     drawGrid->addWidget(picker, 0, 0);
     drawGrid->addWidget(lookup, 0, 1);
     drawGrid->addWidget(drawLine, 0, 2);
@@ -64,29 +71,46 @@ DatabasePage::DatabasePage(LottoZahlen& window, QWidget* parent)
     auto* fileBox = new QGroupBox(QStringLiteral("Datenbank"), this);
     fileBox->setObjectName(QStringLiteral("GroupBox2"));
     auto* fileGrid = new QGridLayout(fileBox);
-    fileGrid->addWidget(makeButton(fileBox, {"BitBtn1", "&Datenbank aktualisieren", ""}), 0, 0);
+    auto* update = makeButton(fileBox, {"BitBtn1", "&Datenbank aktualisieren", ""});
+    fileGrid->addWidget(update, 0, 0);
     auto* stop = new QToolButton(fileBox);
     stop->setObjectName(QStringLiteral("SpeedButton8"));
     stop->setText(QStringLiteral("Stopp"));
     stop->setToolTip(QStringLiteral("Stoppt das Einlesen"));
     stop->setVisible(false);
     fileGrid->addWidget(stop, 0, 1);
-    fileGrid->addWidget(
-        makeButton(fileBox, {"BitBtn2", "Datenbank neu anlegen",
-                             "Beim neu anlegen der Datenbank, wird mit dem Einlesen bei dem "
-                             "Eingestellten Datum begonnen. Ein Datum bis 1956 ist möglich."}),
-        0, 2);
-    fileGrid->addWidget(makeButton(fileBox, {"BitBtn8", "Eingeben", "manuelle eingaben der Ziehungsdaten."}),
-                        0, 3);
-    fileGrid->addWidget(
-        makeButton(fileBox, {"BitBtn6", "Löschen", "Löschen der aktuell angezeigten Ziehung"}), 0, 4);
+    auto* rebuild = makeButton(fileBox, {"BitBtn2", "Datenbank neu anlegen",
+                                         "Beim neu anlegen der Datenbank, wird mit dem Einlesen bei dem "
+                                         "Eingestellten Datum begonnen. Ein Datum bis 1956 ist möglich."});
+    fileGrid->addWidget(rebuild, 0, 2);
+    auto* enter = makeButton(fileBox, {"BitBtn8", "Eingeben", "manuelle eingaben der Ziehungsdaten."});
+    fileGrid->addWidget(enter, 0, 3);
+    auto* remove = makeButton(fileBox, {"BitBtn6", "Löschen", "Löschen der aktuell angezeigten Ziehung"});
+    fileGrid->addWidget(remove, 0, 4);
     // Made last so that the language files find the older buttons where they were; shown under BitBtn2,
     // as a sixth button in the row would widen the window beyond its designed size.
-    fileGrid->addWidget(
-        makeButton(fileBox, {"BitBtn20", "Ziehungen ergänzen",
-                             "Fügt die Ziehungen einer CSV-Datei an, die neuer sind als die "
-                             "neueste gespeicherte; die gespeicherten bleiben, wie sie sind."}),
-        1, 2);
+    auto* merge = makeButton(fileBox, {"BitBtn20", "Ziehungen ergänzen",
+                                       "Fügt die Ziehungen einer CSV-Datei an, die neuer sind als die "
+                                       "neueste gespeicherte; die gespeicherten bleiben, wie sie sind."});
+    fileGrid->addWidget(merge, 1, 2);
+    const auto guarded = [this](void (DatabasePage::*action)()) {
+        return [this, action] { m_window.guarded([this, action] { (this->*action)(); }); };
+    };
+    connect(update, &QPushButton::clicked, this, [&window] { window.runUpdate(); });
+    connect(rebuild, &QPushButton::clicked, this, guarded(&DatabasePage::rebuildDrawFile));
+    connect(enter, &QPushButton::clicked, this, guarded(&DatabasePage::enterDraw));
+    connect(remove, &QPushButton::clicked, this, guarded(&DatabasePage::deleteDraw));
+    connect(merge, &QPushButton::clicked, this, guarded(&DatabasePage::mergeDraws));
+    // The update's own stop button shows only while an update runs.
+    window.addStopControl(stop, {Run::Work::Update});
+    SessionController& controller = window.controller();
+    connect(&controller, &SessionController::runStateChanged, stop, [&controller, stop](bool running) {
+        stop->setVisible(running && controller.run().work() == Run::Work::Update);
+    });
+    connect(stop, &QToolButton::clicked, this, [&controller, stop] {
+        stop->setVisible(false);
+        controller.stop();
+    });
     layout->addWidget(fileBox);
 
     auto* statBox = new QGroupBox(QStringLiteral("Statistik"), this);
@@ -95,18 +119,24 @@ DatabasePage::DatabasePage(LottoZahlen& window, QWidget* parent)
     auto* heading = new QLabel(QStringLiteral("War eine Ziehung schon einmal ein 5er oder 6er?"), statBox);
     heading->setObjectName(QStringLiteral("Label5"));
     statGrid->addWidget(heading, 0, 0, 1, 4);
-    const ButtonSpec statButtons[] = {
-        {"Button2", "Paare suchen", "Erzeugen der Grafik für die Paarbildung der Zahlen"},
-        {"Button3", "Dreier suchen", "Erzeugen der Grafik für die Bildung von Dreiergruppen der Zahlen"},
-        {"Button4", "Vierer suchen", "Erzeugen der Grafik für die Bildung von Viergruppen der Zahlen"},
-        {"Button5", "Ausstehende", "EErzeugt die Grafik für die Ausstehenden Zahlen"},
-        {"Button9", "Primzahlen pro Tipp", ""},
-        {"Button10", "Ungerade pro Tipp", ""},
-        {"Button11", "Gerade pro Tipp", ""},
+    const std::pair<ButtonSpec, StatisticKind> statButtons[] = {
+        {{"Button2", "Paare suchen", "Erzeugen der Grafik für die Paarbildung der Zahlen"},
+         StatisticKind::Pairs},
+        {{"Button3", "Dreier suchen", "Erzeugen der Grafik für die Bildung von Dreiergruppen der Zahlen"},
+         StatisticKind::Triples},
+        {{"Button4", "Vierer suchen", "Erzeugen der Grafik für die Bildung von Viergruppen der Zahlen"},
+         StatisticKind::Quads},
+        {{"Button5", "Ausstehende", "EErzeugt die Grafik für die Ausstehenden Zahlen"},
+         StatisticKind::Overdue},
+        {{"Button9", "Primzahlen pro Tipp", ""}, StatisticKind::Primes},
+        {{"Button10", "Ungerade pro Tipp", ""}, StatisticKind::Odd},
+        {{"Button11", "Gerade pro Tipp", ""}, StatisticKind::Even},
     };
     int i = 0;
-    for (const auto& button : statButtons) {
-        statGrid->addWidget(makeButton(statBox, button), 1 + i / 4, i % 4);
+    for (const auto& [spec, kind] : statButtons) {
+        auto* button = makeButton(statBox, spec);
+        connect(button, &QPushButton::clicked, this, [&window, kind = kind] { window.showStatistic(kind); });
+        statGrid->addWidget(button, 1 + i / 4, i % 4);
         ++i;
     }
     layout->addWidget(statBox);
@@ -114,17 +144,19 @@ DatabasePage::DatabasePage(LottoZahlen& window, QWidget* parent)
     auto* historyBox = new QGroupBox(QStringLiteral("Historische Analyse"), this);
     historyBox->setObjectName(QStringLiteral("GroupBox4"));
     auto* historyLayout = new QVBoxLayout(historyBox);
-    historyLayout->addWidget(
-        makeButton(historyBox, {"BitBtn9",
-                                "Historische Analyse der Parameter beginnenden mit oben "
-                                "gewähltem Datum",
-                                "Berechnung und Erfolg beginnend mit dem oben gewählten Datum"}));
-    historyLayout->addWidget(makeButton(
-        historyBox, {"BitBtn19", "Historische Analyse beginnend mit dem oben gewähltem Datum", ""}));
-    auto* recompute =
-        new QCheckBox(QStringLiteral("Neuberechnung  nur wenn ein 3er erzielt wurde"), historyBox);
-    recompute->setObjectName(QStringLiteral("CheckBox31"));
-    historyLayout->addWidget(recompute);
+    auto* backtest = makeButton(historyBox, {"BitBtn9",
+                                             "Historische Analyse der Parameter beginnenden mit oben "
+                                             "gewähltem Datum",
+                                             "Berechnung und Erfolg beginnend mit dem oben gewählten Datum"});
+    auto* similarity = makeButton(
+        historyBox, {"BitBtn19", "Historische Analyse beginnend mit dem oben gewähltem Datum", ""});
+    m_recompute = new QCheckBox(QStringLiteral("Neuberechnung  nur wenn ein 3er erzielt wurde"), historyBox);
+    m_recompute->setObjectName(QStringLiteral("CheckBox31"));
+    historyLayout->addWidget(backtest);
+    historyLayout->addWidget(similarity);
+    historyLayout->addWidget(m_recompute);
+    connect(backtest, &QPushButton::clicked, this, guarded(&DatabasePage::runBacktest));
+    connect(similarity, &QPushButton::clicked, this, guarded(&DatabasePage::runSimilarity));
     layout->addWidget(historyBox);
 
     // "Main Draw only" is not shown, but it is stored and every scan honours it.
@@ -133,16 +165,19 @@ DatabasePage::DatabasePage(LottoZahlen& window, QWidget* parent)
     mainDrawOnly->setProperty("tag", 8);
     mainDrawOnly->setChecked(s.mainDrawOnly);
     mainDrawOnly->setVisible(false);
-    connect(mainDrawOnly, &QCheckBox::toggled, this, [&s](bool on) { s.mainDrawOnly = on; });
+    SessionController& c = window.controller();
+    connect(mainDrawOnly, &QCheckBox::toggled, this, [&c](bool on) { c.setMainDrawOnly(on); });
     layout->addStretch(1);
 
     connect(picker, &QDateEdit::dateChanged, this, [&s](const QDate& d) { s.setSelectedDate(d); });
-    window.onRefresh([&window, &s, picker, drawLine, mainDrawOnly] {
+    connect(&c, &SessionController::drawChanged, this, [&window, &s, picker, drawLine] {
         if (picker->date() != s.selectedDate) {
             const QSignalBlocker block(picker);
             picker->setDate(s.selectedDate);
         }
         drawLine->setText(window.drawLine());
+    });
+    connect(&c, &SessionController::optionsChanged, this, [&s, mainDrawOnly] {
         if (mainDrawOnly->isChecked() != s.mainDrawOnly) {
             const QSignalBlocker block(mainDrawOnly);
             mainDrawOnly->setChecked(s.mainDrawOnly);
@@ -150,14 +185,178 @@ DatabasePage::DatabasePage(LottoZahlen& window, QWidget* parent)
     });
 }
 
+void DatabasePage::rebuildDrawFile()
+{
+    SessionController& c = m_window.controller();
+    Session& s = c.session();
+    int count = 0;
+    {
+        WaitCursor cursor;
+        count = c.rebuildDrawFile(s.home + QLatin1String(DrawImport::DefaultCsvName));
+    }
+    // A rebuilt database is best seen from its newest draw.
+    if (m_window.lookupAction) {
+        s.setSelectedDate(s.today);
+        m_window.lookupAction();
+    }
+    c.setStatus(QStringLiteral("%1 %2 eingelesen").arg(count).arg(s.messages.text(Msg::Draws)));
+}
+
+void DatabasePage::mergeDraws()
+{
+    SessionController& c = m_window.controller();
+    Session& s = c.session();
+    if (c.isBusy())
+        return;
+    const QString csv =
+        m_window.prompts().openFileName(s.home, QStringLiteral("CSV-Dateien (*.csv)"), QStringLiteral("csv"));
+    if (csv.isEmpty())
+        return;
+    DrawImport::MergeResult result;
+    {
+        WaitCursor cursor;
+        result = c.mergeDraws(csv);
+    }
+    const QString summary = QStringLiteral("%1 %2 ergänzt, %3 schon gespeichert, %4 abweichend")
+                                .arg(result.appended.size())
+                                .arg(s.messages.text(Msg::Draws))
+                                .arg(result.skipped)
+                                .arg(result.conflicts.size());
+    c.setStatus(summary);
+    if (result.conflicts.empty())
+        return;
+    // The stored draws stay; the player decides which one is right.
+    constexpr size_t MaxListed = 10;
+    QString text = summary + QStringLiteral(".\nDiese Ziehungen der Datei weichen von der Ziehungsdatei "
+                                            "ab und wurden nicht übernommen:\n");
+    for (size_t i = 0; i < std::min(MaxListed, result.conflicts.size()); ++i) {
+        const DrawImport::Conflict& conflict = result.conflicts[i];
+        text +=
+            QStringLiteral("\n%1: Datei %2, gespeichert %3")
+                .arg(DrawDate::format(conflict.file.datum), DrawImport::numbersText(conflict.file),
+                     conflict.stored ? DrawImport::numbersText(*conflict.stored) : QStringLiteral("nichts"));
+    }
+    if (result.conflicts.size() > MaxListed)
+        text += QStringLiteral("\n… und %1 weitere").arg(result.conflicts.size() - MaxListed);
+    m_window.prompts().information(text);
+}
+
+void DatabasePage::enterDraw()
+{
+    SessionController& c = m_window.controller();
+    Session& s = c.session();
+    if (c.isBusy())
+        return;
+    const DrawEntry::Start start = c.beginEntry();
+    LoEingab dialog([&s](const QDate& date) { return s.gameOn(date); }, &m_window);
+    dialog.check = [&s](const DrawEntryValue& v) { return DrawEntry::problem(v, s.gameOn(v.date)); };
+    dialog.complain = [this](const QString& text) { m_window.prompts().error(text); };
+    dialog.setValue(start.value);
+    m_window.languages().adopt(&dialog);
+    if (dialog.exec() == QDialog::Accepted)
+        c.storeEntry(dialog.value(), start);
+    c.endEntry(start);
+}
+
+void DatabasePage::deleteDraw()
+{
+    SessionController& c = m_window.controller();
+    if (c.isBusy())
+        return;
+    WaitCursor cursor;
+    c.deleteShownDraw();
+}
+
+void DatabasePage::openReport(const QString& path)
+{
+    m_window.openWrittenFile(
+        path, QStringLiteral("Bericht gespeichert: "),
+        QStringLiteral("Der Bericht wurde gespeichert, aber kein Programm konnte ihn öffnen:\n"));
+}
+
+void DatabasePage::runBacktest()
+{
+    SessionController& c = m_window.controller();
+    Session& s = c.session();
+    if (c.isBusy())
+        return;
+    const QString answer = m_window.prompts().input(
+        LuckyNumber::caption(s.messages), LuckyNumber::prompt(s.messages), LuckyNumber::propose(s.random));
+    const auto lucky = LuckyNumber::parse(answer);
+    if (!lucky) {
+        m_window.prompts().error(s.messages.text(Msg::LuckyNumberError));
+        return;
+    }
+    c.setStatus(s.messages.text(Msg::LuckyNumberPrompt) + QLatin1Char(' ') + QString::number(*lucky));
+    Actions::BacktestRun run;
+    {
+        WaitCursor cursor;
+        run = c.backtest(*lucky, m_recompute->isChecked());
+    }
+    if (run.result.stopped) {
+        c.setStatus(s.messages.text(Msg::Stop));
+        return;
+    }
+    openReport(run.reportPath);
+    if (m_comparison)
+        m_comparison->showResult(run.result);
+}
+
+void DatabasePage::runSimilarity()
+{
+    SessionController& c = m_window.controller();
+    Session& s = c.session();
+    if (c.isBusy())
+        return;
+    if (m_window.lookupAction)
+        m_window.lookupAction();
+    m_window.showPage(QStringLiteral("TabSheet1"));
+    const QString answer =
+        m_window.prompts().input(s.messages.text(Msg::SearchThresholdQuestion),
+                                 s.messages.text(Msg::CompareDrawResult), QStringLiteral("6"));
+    const auto threshold = TipSearch::parseThreshold(answer);
+    if (!threshold) {
+        m_window.prompts().error(TipSearch::notANumberMessage(answer));
+        return;
+    }
+    const auto goOn = [this, &s](const QDate& found) {
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        const bool yes = m_window.prompts().yesNo(s.messages.text(Msg::HitFoundOn) + DrawDate::format(found) +
+                                                      QStringLiteral("  ") + s.messages.text(Msg::GoOn),
+                                                  s.messages.text(Msg::DrawFound));
+        QApplication::restoreOverrideCursor();
+        return yes;
+    };
+    Actions::SimilarityRun run;
+    {
+        WaitCursor cursor;
+        run = c.similarity(*threshold, goOn);
+    }
+    if (run.reportPath.isEmpty()) {
+        c.setStatus(run.result.stopped ? s.messages.text(Msg::Stop) : QString());
+        return;
+    }
+    openReport(run.reportPath);
+}
+
 HiddenDrawPage::HiddenDrawPage(LottoZahlen& window, Kind kind, QWidget* parent)
     : QWidget(parent)
 {
     auto* layout = new QGridLayout(this);
-    auto tool = [this](const char* name, const char* text) {
+    // Their arrows step through the draws as the draw bar's do.
+    auto tool = [this, &window](const char* name, const char* text) {
         auto* b = new QToolButton(this);
         b->setObjectName(QLatin1String(name));
         b->setText(QString::fromUtf8(text));
+        const bool previous = qstrcmp(text, "<") == 0;
+        connect(b, &QToolButton::clicked, this, [&window, previous] {
+            window.guarded([&window, previous] {
+                if (previous)
+                    window.controller().previousDraw();
+                else
+                    window.controller().nextDraw();
+            });
+        });
         return b;
     };
     auto* group = new QGroupBox(this);
@@ -181,7 +380,7 @@ HiddenDrawPage::HiddenDrawPage(LottoZahlen& window, Kind kind, QWidget* parent)
         group->setObjectName(QStringLiteral("RadioGroup4"));
         // The ENCORE line stays as it was until a step brings digits again.
         Session& s = window.session();
-        window.onRefresh([&s, label] {
+        connect(&window.controller(), &SessionController::drawChanged, label, [&s, label] {
             if (!s.encoreDigits.isEmpty())
                 label->setText(DrawDate::shortDayLine(s.current.date) + QStringLiteral("  ") +
                                s.encoreDigits);

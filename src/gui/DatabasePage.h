@@ -2,15 +2,34 @@
 
 #include <QWidget>
 
+class ComparisonDialog;
 class LottoZahlen;
+class QCheckBox;
 
-// "Datenbank": the selected draw date with its draw line, the changes of the draw file, the group and
-// composition statistics and the historic analyses. Operations attach to the controls by name.
+// "Datenbank": the selected draw date with its draw line, the changes of the draw file (update with
+// its stop button, rebuild, entry, deletion, merge), the group and composition statistics and the
+// historic analyses.
 class DatabasePage : public QWidget
 {
     Q_OBJECT
 public:
     explicit DatabasePage(LottoZahlen& window, QWidget* parent = nullptr);
+
+    // The backtest's comparison of hit classes; made with the window's other dialogs.
+    void setComparisonDialog(ComparisonDialog* dialog) { m_comparison = dialog; }
+
+private:
+    void rebuildDrawFile(); // BitBtn2
+    void mergeDraws();      // BitBtn20
+    void enterDraw();       // BitBtn8
+    void deleteDraw();      // BitBtn6
+    void runBacktest();     // BitBtn9
+    void runSimilarity();   // BitBtn19
+    void openReport(const QString& path);
+
+    LottoZahlen& m_window;
+    QCheckBox* m_recompute = nullptr;
+    ComparisonDialog* m_comparison = nullptr;
 };
 
 // The pages "Super6" and "ENCORE": never shown, kept because their controls carry names that the

@@ -41,7 +41,7 @@ InternetPage::InternetPage(LottoZahlen& window, QWidget* parent)
     connect(host, &QLineEdit::textChanged, this, [&s](const QString& t) { s.proxyHost = t; });
     connect(port, &QLineEdit::textChanged, this, [&s](const QString& t) { s.proxyPort = t; });
     connect(server, &QLineEdit::textChanged, this, [&s](const QString& t) { s.updateServer = t; });
-    window.onRefresh([&s, host, port, server] {
+    connect(&window.controller(), &SessionController::connectionChanged, this, [&s, host, port, server] {
         if (host->text() != s.proxyHost)
             host->setText(s.proxyHost);
         if (port->text() != s.proxyPort)

@@ -3,9 +3,10 @@
 #include "draws/DrawDate.h"
 #include "draws/Error.h"
 #include "draws/OutputFile.h"
-#include "gui/Attach.h"
 #include "gui/CalcPage.h"
+#include "gui/ChartImage.h"
 #include "gui/ChartPage.h"
+#include "gui/ComparisonDialog.h"
 #include "gui/DatabasePage.h"
 #include "gui/InternetPage.h"
 #include "gui/LoEingab.h"
@@ -14,8 +15,11 @@
 #include "gui/SoundView.h"
 #include "gui/TipPage.h"
 #include "gui/WebLinks.h"
+#include "gui/WindowSettings.h"
 #include "gui/Zahlenwahl.h"
+#include "mail/MailSettings.h"
 #include "session/DrawMaintenance.h"
+#include "tipfiles/TipCsv.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -27,6 +31,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,12 +41,14 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
 LottoZahlen::LottoZahlen(const Options& options, QWidget* parent)
     : QMainWindow(parent)
-    , m_session(options.home)
+    , m_controller(options.home)
+    , m_settings(std::make_unique<WindowSettings>(*this))
     , m_prompts(this)
     , m_sound(new SoundView(this))
     , m_runStartUp(options.runStartUp)
@@ -73,17 +80,41 @@ LottoZahlen::LottoZahlen(const Options& options, QWidget* parent)
     // (TForm3) is made afresh for every entry.
     m_form6 = new Zahlenwahl(this);
     m_mailer = new MainUnit(this);
+    m_databasePage->setComparisonDialog(new ComparisonDialog(this));
 
-    attachDraws(*this);
-    attachChecking(*this);
-    attachStatistics(*this);
-    attachGenerator(*this);
-    attachTipFiles(*this);
-    attachAnalyses(*this);
-    attachSettings(*this);
-    attachMail(*this);
-    attachExports(*this);
-    attachPrizes(*this);
+    m_form6->attach(session(), m_prompts);
+    m_mailer->setUp(m_prompts, session().home + QLatin1String(MailSettings::FileName));
+
+    // The window's part of the controller's news: the status bar, the sound, the busy state, and
+    // which page shows what a generator run is doing.
+    SessionController& c = m_controller;
+    connect(&c, &SessionController::statusChanged, this, &LottoZahlen::setStatus);
+    connect(&c, &SessionController::updateProgress, this, &LottoZahlen::setProgress);
+    connect(&c, &SessionController::hitSound, this, [this](const QString& path) { m_sound->play(path); });
+    connect(&c, &SessionController::runStateChanged, this, &LottoZahlen::setBusy);
+    connect(&c, &SessionController::generatorStage, this, [this](TipGenerator::Stage stage) {
+        showPage(stage == TipGenerator::Stage::Statistic ? QStringLiteral("TabSheet5")
+                                                         : QStringLiteral("TabSheet1"));
+    });
+    // Records skipped for an absurd date are said once, when their count changes: at the start-up
+    // lookup, or after the draw file was changed from outside.
+    session().drawsRead = [this, warned = 0](int skipped) mutable {
+        if (skipped == warned)
+            return;
+        warned = skipped;
+        if (skipped == 0)
+            return;
+        Session& s = session();
+        const QString warning =
+            QStringLiteral("Achtung: %1 Datensätze der Ziehungsdatei mit ungültigem Datum übersprungen")
+                .arg(skipped);
+        s.status = s.status.isEmpty() ? warning : warning + QStringLiteral(" – ") + s.status;
+    };
+    lookupAction = [this] { lookup(); };
+    // Start-up shows the frequency without leaving the tip page.
+    frequencyAction = [this] { showStatistic(StatisticKind::Frequency); };
+    // A run on the window's thread lets the window handle input and paint between its steps.
+    c.run().setBetweenSteps([] { QApplication::processEvents(); });
 
     // The languages visit the window, then its dialogs in the order they were made.
     m_languages.addView(this);
@@ -91,7 +122,6 @@ LottoZahlen::LottoZahlen(const Options& options, QWidget* parent)
         if (auto* dialog = qobject_cast<QDialog*>(child); dialog && !dialog->objectName().isEmpty())
             m_languages.addView(dialog);
     }
-    loadLanguage = [this] { applyLanguage(m_session.language); };
 
     qApp->installEventFilter(this);
     resize(DesignedWidth, 474 + menuBar()->sizeHint().height() + bar->sizeHint().height());
@@ -117,18 +147,26 @@ void LottoZahlen::buildMenu()
         action->setShortcut(key);
         return action;
     };
-    addItem("Aktualisieren1", QStringLiteral("&Aktualisieren"), QKeySequence(QStringLiteral("Ctrl+A")));
-    addItem("Berechnen1", QStringLiteral("&Berechnen"), QKeySequence(QStringLiteral("Ctrl+R")));
+    connect(
+        addItem("Aktualisieren1", QStringLiteral("&Aktualisieren"), QKeySequence(QStringLiteral("Ctrl+A"))),
+        &QAction::triggered, this, &LottoZahlen::runUpdate);
+    auto* generate =
+        addItem("Berechnen1", QStringLiteral("&Berechnen"), QKeySequence(QStringLiteral("Ctrl+R")));
+    // The menu item stops what the generator's button stops.
+    addStopControl(generate, TipPage::GeneratorStops);
+    connect(generate, &QAction::triggered, this, [this] { m_tipPage->generateOrStop(); });
     addItem("Abgeben1", QStringLiteral("Ab&geben"), QKeySequence(QStringLiteral("Ctrl+G")));
 
     // The sheet and the chart as files for other programs.
     auto* exports = menu->addMenu(QStringLiteral("E&xportieren"));
     exports->setObjectName(QStringLiteral("Exportieren1"));
     exports->menuAction()->setObjectName(QStringLiteral("Exportieren1"));
-    exports->addAction(QStringLiteral("Tipps als CSV speichern…"))
-        ->setObjectName(QStringLiteral("TippsalsCSVspeichern1"));
-    exports->addAction(QStringLiteral("Diagramm als Bild speichern…"))
-        ->setObjectName(QStringLiteral("DiagrammalsBildspeichern1"));
+    auto* csv = exports->addAction(QStringLiteral("Tipps als CSV speichern…"));
+    csv->setObjectName(QStringLiteral("TippsalsCSVspeichern1"));
+    connect(csv, &QAction::triggered, this, &LottoZahlen::saveTipsCsv);
+    auto* image = exports->addAction(QStringLiteral("Diagramm als Bild speichern…"));
+    image->setObjectName(QStringLiteral("DiagrammalsBildspeichern1"));
+    connect(image, &QAction::triggered, this, &LottoZahlen::saveChartImage);
 
     auto* language = menu->addMenu(QStringLiteral("Sprache/Language/Langue"));
     language->setObjectName(QStringLiteral("SpracheLanguageLangue1"));
@@ -170,7 +208,7 @@ void LottoZahlen::buildMenu()
     auto* folder = help->addAction(QStringLiteral("Datenordner öffnen"));
     folder->setObjectName(QStringLiteral("Datenordner1"));
     connect(folder, &QAction::triggered, this, &LottoZahlen::openHomeFolder);
-    auto* path = help->addAction(QDir::toNativeSeparators(QDir::cleanPath(m_session.home)));
+    auto* path = help->addAction(QDir::toNativeSeparators(QDir::cleanPath(session().home)));
     connect(path, &QAction::triggered, this, &LottoZahlen::openHomeFolder);
 
     auto* close = addItem("Schlieen1", QStringLiteral("S&chließen"));
@@ -191,7 +229,8 @@ void LottoZahlen::buildPages()
     add(m_tipPage, "TabSheet1", QStringLiteral("Lottotipp"));
     add(new CalcPage(*this), "TabSheet6", QStringLiteral("Berechnung"));
     add(new ChartPage(*this), "TabSheet5", QStringLiteral("Diagramm"));
-    add(new DatabasePage(*this), "TabSheet4", QStringLiteral("Datenbank"));
+    m_databasePage = new DatabasePage(*this);
+    add(m_databasePage, "TabSheet4", QStringLiteral("Datenbank"));
     add(new HiddenDrawPage(*this, HiddenDrawPage::Super6), "TabSheet11", QStringLiteral("Super6"));
     auto* encore =
         add(new HiddenDrawPage(*this, HiddenDrawPage::Encore), "TabSheet12", QStringLiteral("ENCORE"));
@@ -207,7 +246,7 @@ void LottoZahlen::chooseLanguage(int number)
 {
     applyLanguage(number);
     // Texts composed from the message table follow at once.
-    refresh();
+    m_controller.everythingChanged();
     // Longer words must not be cut off; the size stored at closing keeps the width for the next start.
     widenToFitPages();
 }
@@ -218,11 +257,11 @@ void LottoZahlen::applyLanguage(int number)
     const LanguageFiles::Language* language = LanguageFiles::byNumber(number);
     if (language) {
         const QString note =
-            m_languages.apply(m_languageFolder, QLatin1String(language->code), m_session.messages);
+            m_languages.apply(m_languageFolder, QLatin1String(language->code), session().messages);
         if (!note.isEmpty())
-            setStatus(note);
+            m_controller.setStatus(note);
     }
-    m_session.language = number;
+    session().language = number;
     for (int n = 0; n < LanguageFiles::LanguageCount; ++n) {
         if (auto* action = findChild<QAction*>(QLatin1String(LanguageFiles::byNumber(n)->action)))
             action->setChecked(n == number);
@@ -238,7 +277,7 @@ LanguageView::Export LottoZahlen::exportLanguageTexts()
 
 void LottoZahlen::exportLanguage()
 {
-    auto* dialog = new QFileDialog(this, QString(), m_session.home, QStringLiteral("Textdatei (*.txt)"));
+    auto* dialog = new QFileDialog(this, QString(), session().home, QStringLiteral("Textdatei (*.txt)"));
     dialog->setObjectName(QStringLiteral("SaveDialog1"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("txt"));
@@ -267,31 +306,24 @@ void LottoZahlen::guarded(const std::function<void()>& action)
         QApplication::restoreOverrideCursor();
         m_prompts.error(QString::fromLocal8Bit(e.what()));
     }
-    refresh();
-}
-
-void LottoZahlen::refresh()
-{
-    for (const auto& r : m_refreshers)
-        r();
-    setStatus(m_session.status);
-    if (m_session.soundDue) {
-        m_session.soundDue = false;
-        m_sound->play(m_session.home + m_session.soundName);
-    }
 }
 
 QString LottoZahlen::drawLine() const
 {
-    return m_session.drawShown ? DrawHistory::drawLine(m_session.current, m_session.shownBy) : QString();
+    return session().drawShown ? DrawHistory::drawLine(session().current, session().shownBy) : QString();
 }
 
-void LottoZahlen::setBusy(bool busy, const QList<QWidget*>& keepEnabled)
+void LottoZahlen::setBusy(bool busy)
 {
     if (busy == m_busy)
         return;
     m_busy = busy;
-    stopRequested = false;
+    const Run::Work work = m_controller.run().work();
+    const auto keepEnabled = [this, work](QObject* o) {
+        return std::any_of(m_stopControls.cbegin(), m_stopControls.cend(), [o, work](const auto& stop) {
+            return stop.first == o && stop.second.contains(work);
+        });
+    };
     if (!busy) {
         for (const auto& object : std::as_const(m_disabled)) {
             if (auto* widget = qobject_cast<QWidget*>(object))
@@ -308,7 +340,7 @@ void LottoZahlen::setBusy(bool busy, const QList<QWidget*>& keepEnabled)
                qobject_cast<ClickableLabel*>(w);
     };
     for (QWidget* w : m_pages->findChildren<QWidget*>()) {
-        if (!changesState(w) || !w->isEnabled() || keepEnabled.contains(w))
+        if (!changesState(w) || !w->isEnabled() || keepEnabled(w))
             continue;
         // A spin box's own line edit follows its spin box.
         if (qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
@@ -316,9 +348,9 @@ void LottoZahlen::setBusy(bool busy, const QList<QWidget*>& keepEnabled)
         w->setEnabled(false);
         m_disabled << w;
     }
-    for (const char* name : {"Aktualisieren1", "Abgeben1", "SpracheLanguageLangue1"}) {
+    for (const char* name : {"Aktualisieren1", "Berechnen1", "Abgeben1", "SpracheLanguageLangue1"}) {
         for (QAction* action : findChildren<QAction*>(QLatin1String(name))) {
-            if (action->isEnabled()) {
+            if (action->isEnabled() && !keepEnabled(action)) {
                 action->setEnabled(false);
                 m_disabled << action;
             }
@@ -326,9 +358,15 @@ void LottoZahlen::setBusy(bool busy, const QList<QWidget*>& keepEnabled)
     }
 }
 
+void LottoZahlen::addStopControl(QObject* control, QList<Run::Work> works)
+{
+    if (control)
+        m_stopControls.append({control, std::move(works)});
+}
+
 void LottoZahlen::setStatus(const QString& text)
 {
-    m_session.status = text;
+    session().status = text;
     m_panel1->setText(text);
     m_panel1->repaint();
 }
@@ -355,6 +393,85 @@ void LottoZahlen::showPage(const QString& pageName)
         m_pages->setCurrentWidget(page);
 }
 
+void LottoZahlen::showStatistic(StatisticKind kind, bool chartPageFirst)
+{
+    guarded([this, kind, chartPageFirst] {
+        const QString chartPage = QStringLiteral("TabSheet5");
+        if (chartPageFirst)
+            showPage(chartPage);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_controller.runStatistic(kind);
+        QApplication::restoreOverrideCursor();
+        if (kind != StatisticKind::Frequency && kind != StatisticKind::CrossSums)
+            showPage(chartPage);
+    });
+}
+
+void LottoZahlen::lookup()
+{
+    guarded([this] {
+        if (m_controller.lookup() == Actions::LookupOutcome::FileMissing)
+            m_prompts.information(Actions::readDrawsFirstMessage());
+    });
+}
+
+namespace {
+
+QString exportProposal(const Session& s, const QString& folder, const QString& suffix)
+{
+    return QDir(folder.isEmpty() ? s.home : folder)
+        .filePath(s.today.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('.') + suffix);
+}
+
+} // namespace
+
+void LottoZahlen::saveChartImage()
+{
+    guarded([this] {
+        const QString path = m_prompts.saveFileName(
+            exportProposal(session(), m_exportFolder, QStringLiteral("png")),
+            QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"), QStringLiteral("png"));
+        if (path.isEmpty())
+            return;
+        const auto format = ChartImage::formatOf(path);
+        if (!format)
+            throw FileError{QStringLiteral("Die Datei %1 kann nicht geschrieben werden: ein Bild wird als "
+                                           ".png oder .svg gespeichert")
+                                .arg(QDir::toNativeSeparators(path))};
+        ChartImage::save(path, *format, session().chart);
+        m_exportFolder = QFileInfo(path).absolutePath();
+        m_controller.setStatus(QStringLiteral("Diagramm gespeichert: ") + QDir::toNativeSeparators(path));
+    });
+}
+
+void LottoZahlen::saveTipsCsv()
+{
+    guarded([this] {
+        const QString suffix = QLatin1String(TipCsv::Extension);
+        const QString path = m_prompts.saveFileName(exportProposal(session(), m_exportFolder, suffix),
+                                                    QLatin1String(TipCsv::Filter), suffix);
+        if (path.isEmpty())
+            return;
+        TipCsv::write(path, session().sheet);
+        m_exportFolder = QFileInfo(path).absolutePath();
+        m_controller.setStatus(QStringLiteral("Tipps gespeichert: ") + QDir::toNativeSeparators(path));
+    });
+}
+
+void LottoZahlen::runUpdate()
+{
+    guarded([this] {
+        // Nothing else may run meanwhile, a second update least of all.
+        if (m_controller.isBusy())
+            return;
+        const DrawUpdate::Outcome outcome = m_controller.update();
+        if (outcome.end == DrawUpdate::End::Unreadable)
+            m_prompts.error(DrawUpdate::unreadableMessage(outcome));
+        else if (outcome.unanswered())
+            m_prompts.error(DrawUpdate::noAnswerMessage(outcome));
+    });
+}
+
 void LottoZahlen::openProductPage()
 {
     QDesktopServices::openUrl(QUrl(WebLinks::ProductPage));
@@ -364,8 +481,7 @@ void LottoZahlen::openWrittenFile(const QString& path, const QString& savedPrefi
                                   const QString& notOpenedPrefix)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    m_session.status = savedPrefix + shown;
-    setStatus(m_session.status);
+    m_controller.setStatus(savedPrefix + shown);
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         m_prompts.information(notOpenedPrefix + shown);
 }
@@ -377,33 +493,31 @@ void LottoZahlen::openHelp()
 
 void LottoZahlen::openHomeFolder()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(m_session.home));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(session().home));
 }
 
+// Start-up, top to bottom: the stored settings and language, the ticket number, proxy and start
+// date, the shipped draws, the lookup of today, the frequency chart, the tip page.
 void LottoZahlen::startUp()
 {
     if (m_startedUp)
         return;
     m_startedUp = true;
-    Session& s = m_session;
+    Session& s = session();
     s.today = QDate::currentDate();
     s.sheetSettled = false;
-    if (restoreGroups)
-        restoreGroups();
-    if (loadLanguage)
-        loadLanguage();
-    if (restoreTicketNumber)
-        restoreTicketNumber();
+    m_settings->restoreGroups();
+    loadLanguage();
+    m_settings->restoreTicketNumber();
     m_tipPage->showTicket(Ticket::labelText(s.messages, s.ticketNumber));
     s.sheetSettled = true;
-    if (restoreProxyAndStartDate)
-        restoreProxyAndStartDate();
+    m_settings->restoreProxyAndStartDate();
     s.applyStartUpRules();
     s.drawFileName = QString::fromLatin1(DrawFile::DefaultName);
     s.random.randomize();
     std::optional<DrawMaintenance::ShippedImport> shipped;
     try {
-        shipped = DrawMaintenance::importShippedHistory(s, m_shippedHistory);
+        shipped = m_controller.importShippedHistory(m_shippedHistory);
     } catch (const Error& e) {
         m_prompts.error(e.message);
     }
@@ -417,7 +531,7 @@ void LottoZahlen::startUp()
                        .arg(shipped->count)
                        .arg(s.messages.text(Msg::Draws), DrawDate::format(shipped->newest));
     showPage(QStringLiteral("TabSheet1"));
-    refresh();
+    m_controller.everythingChanged();
     // Without a stored size the window widens to what the pages show (the draw bar with seven numbers).
     if (width() == DesignedWidth)
         widenToFitPages();
@@ -510,8 +624,7 @@ void LottoZahlen::widenToFitPages()
 
 void LottoZahlen::closeEvent(QCloseEvent* event)
 {
-    if (saveSettings)
-        saveSettings();
+    m_settings->save();
     event->accept();
 }
 
@@ -531,7 +644,7 @@ bool LottoZahlen::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::Leave:
         if (!m_hint.isNull() && m_panel1->text() == m_hint)
-            m_panel1->setText(m_session.status);
+            m_panel1->setText(session().status);
         m_hint = QString();
         break;
     case QEvent::ShortcutOverride: {

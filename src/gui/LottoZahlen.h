@@ -2,11 +2,12 @@
 
 #include "gui/LanguageView.h"
 #include "gui/PromptDialog.h"
-#include "session/Session.h"
+#include "session/SessionController.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QLabel;
@@ -15,10 +16,13 @@ class Zahlenwahl;
 class MainUnit;
 class SoundView;
 class TipPage;
+class DatabasePage;
+class WindowSettings;
 
-// TForm1, the main window. It owns the session (the shared model state), the pages and the dialogs.
-// Subsystems attach their operations to its named controls (app/Attach.h) and register refreshers that
-// show the session after every action.
+// TForm1, the main window. It owns the session controller, the pages and the dialogs, the menu, the
+// status bar and the start-up. Each page owns its controls, sends the user's intents to the
+// controller (or to the window's few shared actions below) and repaints from the controller's
+// signals for the parts it shows.
 class LottoZahlen : public QMainWindow
 {
     Q_OBJECT
@@ -37,7 +41,9 @@ public:
     explicit LottoZahlen(const Options& options, QWidget* parent = nullptr);
     ~LottoZahlen() override;
 
-    Session& session() { return m_session; }
+    SessionController& controller() { return m_controller; }
+    Session& session() { return m_controller.session(); }
+    const Session& session() const { return m_controller.session(); }
     Prompts& prompts() { return m_prompts; }
     Zahlenwahl& numberDialog() { return *m_form6; }
     MainUnit& mailDialog() { return *m_mailer; }
@@ -46,18 +52,15 @@ public:
     // The line of the draw on the draw bar, empty until a draw was shown.
     QString drawLine() const;
 
-    // While a run handles events, every control that would change the sheet, the draws or the options
-    // is disabled, except those in keepEnabled (the run's own stop button); false enables them again.
-    void setBusy(bool busy, const QList<QWidget*>& keepEnabled = {});
+    // While the run object runs, every control that would change the sheet, the draws or the options
+    // is disabled, except the stop controls; the end of the run enables them again.
     bool isBusy() const { return m_busy; }
-    // Set by the stop button while the window is busy; every long run asks it.
-    bool stopRequested = false;
+    // A control that stays live during a run of the given work because it stops it.
+    void addStopControl(QObject* control, QList<Run::Work> works);
 
     // Runs one user action: an Error or other exception ends it with a message box; the window stays
-    // usable. The window shows the session afterwards either way.
+    // usable. The pages repaint from the controller's signals.
     void guarded(const std::function<void()>& action);
-    void refresh();
-    void onRefresh(std::function<void()> refresher) { m_refreshers.push_back(std::move(refresher)); }
 
     // Status bar panel 1 (the wide one), painted at once.
     void setStatus(const QString& text);
@@ -66,6 +69,17 @@ public:
     void setProgress(const QString& text);
     QString progressText() const;
     void showPage(const QString& pageName); // e.g. "TabSheet5"
+    // A statistic asked for by a control: the chart page first if the control says so; pairs and
+    // the like end on the chart page, frequency and cross sums leave the page alone. Without draws to
+    // divide by, the chart stays as it was and a message says why.
+    void showStatistic(StatisticKind kind, bool chartPageFirst = false);
+    // The draw update (menu, tip page, database page); an unreadable answer is shown in full.
+    void runUpdate();
+    // The lookup of the selected date (SpeedButton5, and after actions that change the draws).
+    void lookup();
+    // The exports: the chart on display as a picture, the sheet as CSV.
+    void saveChartImage();
+    void saveTipsCsv();
     void openProductPage();
     // A file the program wrote goes to the desktop's program for it; the status bar says where it is,
     // and a message naming it says so when no program opened it.
@@ -76,6 +90,8 @@ public:
     // Applies language `number` (the setting "Sprache") from the folder "land" and ticks its entry;
     // a number of no language loads nothing and ticks none.
     void chooseLanguage(int number);
+    // Applies the language the session names (the stored one at start-up).
+    void loadLanguage() { applyLanguage(session().language); }
     LanguageView& languages() { return m_languages; }
     // The hidden export: the caption file and its translation template of every view.
     LanguageView::Export exportLanguageTexts();
@@ -85,13 +101,7 @@ public:
     // Start-up: runs once when the window is first shown (or by tests).
     void startUp();
 
-    // Settings hooks, filled by the settings binding; each runs inside start-up or closing.
-    std::function<void()> restoreGroups; // check boxes, window size, language index, up-downs, edits
-    std::function<void()> loadLanguage;  // the stored language
-    std::function<void()> restoreTicketNumber;
-    std::function<void()> restoreProxyAndStartDate;
-    std::function<void()> saveSettings;
-    // Operations that start-up runs, filled by their subsystems.
+    // Operations that start-up runs; tests replace them.
     std::function<void()> lookupAction;    // the draw bar's lookup button
     std::function<void()> frequencyAction; // the frequency chart
 
@@ -109,14 +119,17 @@ private:
     void widenToFitPages();
     static constexpr int DesignedWidth = 604;
     void exportLanguage();
+    void setBusy(bool busy);
 
-    Session m_session;
+    SessionController m_controller;
+    std::unique_ptr<WindowSettings> m_settings;
     Prompts m_prompts;
     SoundView* m_sound = nullptr;
     TipPage* m_tipPage = nullptr;
+    DatabasePage* m_databasePage = nullptr;
     QList<QPointer<QObject>> m_disabled;
+    QList<std::pair<QPointer<QObject>, QList<Run::Work>>> m_stopControls;
     bool m_busy = false;
-    std::vector<std::function<void()>> m_refreshers;
     QTabWidget* m_pages = nullptr;
     QLabel* m_panel0 = nullptr;
     QLabel* m_panel1 = nullptr;
@@ -126,7 +139,8 @@ private:
     QString m_languageFolder;
     bool m_startedUp = false;
     bool m_runStartUp = true;
-    QString m_hint; // the hint in the status bar while the mouse is over its control
+    QString m_exportFolder; // of the last export; the home folder until then
+    QString m_hint;         // the hint in the status bar while the mouse is over its control
     QString m_shippedHistory;
     QString m_programFiles;
     int m_groesse = 0;

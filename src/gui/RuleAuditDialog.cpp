@@ -135,7 +135,7 @@ RuleAuditDialog::RuleAuditDialog(LottoZahlen& window, QWidget* parent)
     m_watch.setInterval(300);
     connect(&m_watch, &QTimer::timeout, this, [this] {
         // Not in the middle of another long run of the window, which lets input in as well.
-        if (isVisible() && !m_running && !m_window.session().busy && inputsKey() != m_auditedFor)
+        if (isVisible() && !m_running && !m_window.controller().isBusy() && inputsKey() != m_auditedFor)
             recompute();
     });
     m_watch.start();

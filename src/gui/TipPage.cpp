@@ -1,12 +1,23 @@
 #include "gui/TipPage.h"
 
 #include "draws/DrawDate.h"
+#include "generator/LuckyNumber.h"
 #include "gui/LanguageView.h"
 #include "gui/LottoZahlen.h"
+#include "gui/MainUnit.h"
+#include "gui/PrizeDialogs.h"
+#include "gui/WaitCursor.h"
+#include "gui/Zahlenwahl.h"
+#include "mail/TipMail.h"
 #include "session/Actions.h"
+#include "tipfiles/TipFile.h"
+#include "tipfiles/TipPrintout.h"
 #include "tips/TipSheetOps.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -122,6 +133,7 @@ TipPage::TipPage(LottoZahlen& window, QWidget* parent)
     : QWidget(parent)
     , m_window(window)
 {
+    const auto guarded = [&window](auto action) { return [&window, action] { window.guarded(action); }; };
     Session& s = window.session();
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(2, 2, 2, 2);
@@ -165,6 +177,11 @@ TipPage::TipPage(LottoZahlen& window, QWidget* parent)
     m_ticket->setObjectName(QStringLiteral("Losnummer"));
     m_ticket->setToolTip(QStringLiteral("hier anklicken um die Scheinnummer einzugeben "));
     m_ticket->setCursor(Qt::PointingHandCursor);
+    connect(update, &QToolButton::clicked, this, [&window] { window.runUpdate(); });
+    connect(previous, &QToolButton::clicked, this,
+            guarded([&window] { window.controller().previousDraw(); }));
+    connect(next, &QToolButton::clicked, this, guarded([&window] { window.controller().nextDraw(); }));
+    connect(m_ticket, &ClickableLabel::clicked, this, guarded([this] { enterTicketNumber(); }));
     bar->addWidget(update);
     bar->addWidget(previous);
     bar->addWidget(m_drawLine, 1);
@@ -207,26 +224,40 @@ TipPage::TipPage(LottoZahlen& window, QWidget* parent)
         QStringLiteral(
             "Schicken Sie hier Ihren Lottotipp per Email. Mit enthalten ein Link mit dem Sie den Tipp "
             "auch Online auswerten können"));
+    connect(save, &QToolButton::clicked, this, guarded([this] { saveSheet(); }));
+    connect(load, &QToolButton::clicked, this, guarded([this] { loadSheet(); }));
+    connect(mail, &QToolButton::clicked, this, guarded([this] { mailSheet(); }));
     files->addWidget(save);
     files->addWidget(load);
     files->addWidget(mail);
     files->addStretch(1);
     side->addLayout(files);
-    side->addWidget(makeButton<QPushButton>(this, "BitBtn7", QStringLiteral("Tipp")));
-    side->addWidget(makeButton<QPushButton>(
+    auto* print = makeButton<QPushButton>(this, "BitBtn7", QStringLiteral("Tipp"));
+    connect(print, &QPushButton::clicked, this, guarded([this] { printSheet(); }));
+    side->addWidget(print);
+    auto* search = makeButton<QPushButton>(
         this, "SpeedButton4", QStringLiteral("Tipps in DB suchen"),
-        QStringLiteral("Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde")));
+        QStringLiteral("Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde"));
+    connect(search, &QPushButton::clicked, this, guarded([this] { searchDraws(); }));
+    side->addWidget(search);
     m_askAtEveryFind = new QCheckBox(QStringLiteral("bei jedem Fund fragen"), this);
     m_askAtEveryFind->setObjectName(QStringLiteral("CheckBoxFundFragen"));
     m_askAtEveryFind->setToolTip(
         QStringLiteral("Die Suche hält bei jedem Fund an und fragt, ob sie weitergeht"));
     side->addWidget(m_askAtEveryFind);
-    side->addWidget(makeButton<QPushButton>(this, "Button6", QStringLiteral("Tippverteilung")));
-    side->addWidget(makeButton<QPushButton>(this, "ButtonQuoten", QStringLiteral("Gewinnquoten"),
-                                            QStringLiteral("Gewinnklassen und Quoten der nächsten Ziehung")));
-    side->addWidget(makeButton<QPushButton>(
+    auto* distribution = makeButton<QPushButton>(this, "Button6", QStringLiteral("Tippverteilung"));
+    connect(distribution, &QPushButton::clicked, this,
+            [&window] { window.showStatistic(StatisticKind::TipDistribution); });
+    side->addWidget(distribution);
+    auto* odds = makeButton<QPushButton>(this, "ButtonQuoten", QStringLiteral("Gewinnquoten"),
+                                         QStringLiteral("Gewinnklassen und Quoten der nächsten Ziehung"));
+    connect(odds, &QPushButton::clicked, this, guarded([this] { showOdds(); }));
+    side->addWidget(odds);
+    auto* history = makeButton<QPushButton>(
         this, "ButtonVerlauf", QStringLiteral("Was hätte dieser Schein gewonnen?"),
-        QStringLiteral("Die Reihen des Scheins gegen die Ziehungen ab einem Datum prüfen")));
+        QStringLiteral("Die Reihen des Scheins gegen die Ziehungen ab einem Datum prüfen"));
+    connect(history, &QPushButton::clicked, this, guarded([this] { showHistory(); }));
+    side->addWidget(history);
     side->addStretch(1);
     side->addWidget(makeButton<QPushButton>(this, "OnlineTipp", QStringLiteral("Tipp &abgeben")));
     middle->addLayout(side, 1);
@@ -241,10 +272,13 @@ TipPage::TipPage(LottoZahlen& window, QWidget* parent)
     auto* clear =
         makeButton<QToolButton>(bottom, "SpeedButton11", QString(), QStringLiteral("Löschen aller Tipps"));
     clear->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
+    connect(clear, &QToolButton::clicked, this, guarded([this] { clearSheet(); }));
     panel->addWidget(clear);
-    panel->addWidget(makeButton<QPushButton>(
+    m_generate = makeButton<QPushButton>(
         bottom, "BitBtn4", QStringLiteral("Tipps &berechnen"),
-        QStringLiteral("Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet")));
+        QStringLiteral("Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet"));
+    connect(m_generate, &QPushButton::clicked, this, &TipPage::generateOrStop);
+    panel->addWidget(m_generate);
     m_tipCount = new QSpinBox(bottom);
     m_tipCount->setObjectName(QStringLiteral("UpDown8"));
     m_tipCount->findChild<QLineEdit*>()->setObjectName(QStringLiteral("Edit80"));
@@ -253,17 +287,32 @@ TipPage::TipPage(LottoZahlen& window, QWidget* parent)
     connect(m_tipCount, &QSpinBox::valueChanged, this, [&s](int v) { s.sheet.tipCount = v; });
     panel->addWidget(m_tipCount);
     panel->addStretch(1);
-    panel->addWidget(makeButton<QPushButton>(
+    auto* lucky = makeButton<QPushButton>(
         bottom, "SpeedButton13", QStringLiteral("Glückszahl setzen"),
-        QStringLiteral("Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren Tipp generieren")));
+        QStringLiteral("Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren Tipp generieren"));
+    connect(lucky, &QPushButton::clicked, this, guarded([this] { askLuckyNumber(); }));
+    panel->addWidget(lucky);
     centre->addWidget(bottom);
 
-    window.onRefresh([this] { showSession(); });
+    // The page shows the sheet, the draw on the draw bar and the ticket number, in the words of the
+    // language.
+    SessionController& c = window.controller();
+    // The generator's button is the window's stop button while a run of its kind goes on: it says
+    // "Stoppen" then, and falls silent once a stop was asked for.
+    window.addStopControl(m_generate, GeneratorStops);
+    connect(&c, &SessionController::runStateChanged, this, &TipPage::showRunState);
+    connect(&c.run(), &Run::stopRequestedChanged, m_generate, [this, &c](bool requested) {
+        if (requested && GeneratorStops.contains(c.run().work()))
+            m_generate->setText(QString());
+    });
+    for (auto changed : {&SessionController::sheetChanged, &SessionController::drawChanged,
+                         &SessionController::ticketChanged, &SessionController::languageChanged})
+        connect(&c, changed, this, &TipPage::showSession);
 }
 
 void TipPage::buildRows(QWidget* area)
 {
-    Session& s = m_window.session();
+    const auto guarded = [this](auto action) { return [this, action] { m_window.guarded(action); }; };
     auto* grid = new QGridLayout(area);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(2);
@@ -274,7 +323,7 @@ void TipPage::buildRows(QWidget* area)
         label->setToolTip(QString::fromUtf8(LockHint));
         label->setCursor(Qt::PointingHandCursor);
         connect(label, &ClickableLabel::clicked, this,
-                [this, &s, row] { m_window.guarded([&s, row] { toggleLock(s.sheet, row); }); });
+                [this, row] { m_window.guarded([this, row] { m_window.controller().toggleLock(row); }); });
         m_rowLabels[row] = label;
         grid->addWidget(label, row, 0);
         for (int col = 0; col < TipSheet::Cells; ++col) {
@@ -301,6 +350,7 @@ void TipPage::buildRows(QWidget* area)
         auto* edit = makeButton<QToolButton>(area, "", QStringLiteral("..."),
                                              QString::fromUtf8(EditHint).arg(row + 1));
         edit->setObjectName(QStringLiteral("Tipp%1Edit").arg(row + 1));
+        connect(edit, &QToolButton::clicked, this, guarded([this, row] { editRow(row); }));
         grid->addWidget(edit, row, 1 + TipSheet::Cells);
         grid->addWidget(hit, row, 2 + TipSheet::Cells);
         grid->addWidget(crossSum, row, 3 + TipSheet::Cells);
@@ -329,10 +379,11 @@ void TipPage::cellChanged(int row, int col)
     sheet.cells[row][col] = value;
     paintCells(row);
     if (value != 0 && TipSheet::repeatedCells(sheet.cells[row])[col])
-        m_window.setStatus(QStringLiteral("Tipp %1: die Zahl %2 steht mehrfach in der Reihe, die Reihe wird "
-                                          "nicht ausgewertet")
-                               .arg(row + 1)
-                               .arg(value));
+        m_window.controller().setStatus(
+            QStringLiteral("Tipp %1: die Zahl %2 steht mehrfach in der Reihe, die Reihe wird "
+                           "nicht ausgewertet")
+                .arg(row + 1)
+                .arg(value));
 }
 
 bool TipPage::eventFilter(QObject* watched, QEvent* event)
@@ -342,9 +393,9 @@ bool TipPage::eventFilter(QObject* watched, QEvent* event)
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
             qobject_cast<QLineEdit*>(watched)) {
-            Session& s = m_window.session();
-            if (s.sheetSettled)
-                m_window.guarded([&s] { Actions::check(s); });
+            SessionController& c = m_window.controller();
+            if (c.session().sheetSettled)
+                m_window.guarded([&c] { c.check(); });
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -422,4 +473,203 @@ void TipPage::showTicket(const QString& caption, bool red)
 {
     m_ticket->setText(caption);
     setTextColour(m_ticket, red);
+}
+
+void TipPage::showRunState(bool running)
+{
+    const SessionController& c = m_window.controller();
+    if (running && GeneratorStops.contains(c.run().work())) {
+        m_generateCaption = m_generate->text();
+        m_generate->setText(c.session().messages.text(Msg::Stop));
+    } else if (!running && !m_generateCaption.isNull()) {
+        m_generate->setText(m_generateCaption);
+        m_generateCaption = QString();
+    }
+}
+
+void TipPage::generateOrStop()
+{
+    m_window.guarded([this] {
+        SessionController& c = m_window.controller();
+        if (c.isBusy()) {
+            c.stop();
+            return;
+        }
+        WaitCursor cursor;
+        c.generate([this](NumberPool::List& list, const Game& game) { return reviewPool(list, game); },
+                   [this] { m_window.prompts().information(Actions::readDrawsFirstMessage()); });
+    });
+}
+
+TipGenerator::ReviewAnswer TipPage::reviewPool(NumberPool::List& list, const Game& game)
+{
+    const int highest = game.highestNumber;
+    ValueList values;
+    values.highestNumber = highest;
+    for (int v = 1; v <= highest; ++v)
+        values.entries[std::size_t(v)] = {list[std::size_t(v)].checked, list[std::size_t(v)].weight};
+    Zahlenwahl& dialog = m_window.numberDialog();
+    dialog.setGame(game);
+    dialog.setList(values);
+    switch (dialog.execList()) {
+    case Zahlenwahl::Result::Ok:
+        return TipGenerator::ReviewAnswer::Ok;
+    case Zahlenwahl::Result::Retry:
+        values = dialog.list();
+        for (int v = 1; v <= highest; ++v)
+            list[std::size_t(v)] = {values.entries[std::size_t(v)].checked,
+                                    values.entries[std::size_t(v)].weight};
+        return TipGenerator::ReviewAnswer::Recalculate;
+    case Zahlenwahl::Result::Abort:
+        break;
+    }
+    return TipGenerator::ReviewAnswer::Abort;
+}
+
+void TipPage::askLuckyNumber()
+{
+    Session& s = m_window.session();
+    LuckyNumber::ask(
+        s.random, s.messages,
+        [this](const QString& caption, const QString& prompt, const QString& preset) {
+            return m_window.prompts().input(caption, prompt, preset);
+        },
+        [this](const QString& text) { m_window.prompts().error(text); });
+}
+
+void TipPage::searchDraws()
+{
+    SessionController& c = m_window.controller();
+    const Session& s = c.session();
+    const QString answer = m_window.prompts().input(TipSearch::thresholdCaption(s.messages),
+                                                    TipSearch::thresholdPrompt(s.messages),
+                                                    QLatin1String(TipSearch::DefaultThreshold));
+    const auto threshold = TipSearch::parseThreshold(answer);
+    if (!threshold) {
+        m_window.prompts().error(TipSearch::notANumberMessage(answer));
+        return;
+    }
+    // The finds go into a list; the question at each find only when asked for.
+    std::vector<TipSearch::Stop> finds;
+    const bool ask = askAtEveryFind();
+    TipSearch::Outcome outcome;
+    {
+        WaitCursor cursor;
+        outcome = c.search(*threshold, [this, &s, &finds, ask](const TipSearch::Stop& stop) {
+            finds.push_back(stop);
+            if (!ask)
+                return true;
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+            const bool goOn = m_window.prompts().yesNo(TipSearch::stopQuestion(s.messages, stop),
+                                                       TipSearch::stopCaption(s.messages));
+            QApplication::restoreOverrideCursor();
+            return goOn;
+        });
+    }
+    FindsDialog dialog(s, finds, *threshold, outcome.end, &m_window);
+    dialog.exec();
+}
+
+void TipPage::showOdds()
+{
+    const Session& s = m_window.session();
+    // The game of the draw the sheet's tips are for.
+    const QDate after = s.drawShown ? DrawDate::toQDate(s.current.date) : s.selectedDate;
+    OddsDialog dialog(s.tipGame(), GameEras::nextDrawDay(after, s.gameRules), &m_window);
+    dialog.exec();
+}
+
+void TipPage::showHistory()
+{
+    HistoryDialog dialog(m_window.session(), &m_window);
+    dialog.exec();
+}
+
+void TipPage::editRow(int row)
+{
+    const Session& s = m_window.session();
+    const QString caption = QStringLiteral("%1. ").arg(row + 1) + s.messages.text(Msg::Tip);
+    m_window.numberDialog().setGame(s.tipGame());
+    const auto checked =
+        m_window.numberDialog().editTip(s.sheet.cells[row], caption, s.messages.text(Msg::ChooseNumbers));
+    if (checked)
+        m_window.controller().applyRowChecks(row, *checked);
+}
+
+void TipPage::enterTicketNumber()
+{
+    const Session& s = m_window.session();
+    const QString number = m_window.prompts().input(Ticket::inputCaption(s.messages),
+                                                    Ticket::inputPrompt(s.messages), s.ticketNumber);
+    showTicket(Ticket::caption(s.messages, number));
+    m_window.controller().setTicketNumber(number);
+}
+
+void TipPage::clearSheet()
+{
+    const Session& s = m_window.session();
+    if (m_window.prompts().yesNo(s.messages.text(Msg::ClearAllQuestion),
+                                 s.messages.text(Msg::ClearAllCaption)))
+        m_window.controller().clearSheet();
+}
+
+QString TipPage::tipFileFolder() const
+{
+    // The folder of the last tip file saved or loaded; the home folder until then.
+    return m_lastFolder.isEmpty() ? m_window.session().home : m_lastFolder;
+}
+
+void TipPage::saveSheet()
+{
+    const Session& s = m_window.session();
+    const QString proposal = QDir(tipFileFolder()).filePath(TipFile::proposedName(s.selectedDate, s.today));
+    const QString path = m_window.prompts().saveFileName(proposal, QLatin1String(TipFile::Filter),
+                                                         QLatin1String(TipFile::Extension));
+    if (path.isEmpty())
+        return;
+    TipFile::write(path, s.sheet, s.ticketNumber);
+    m_lastFolder = QFileInfo(path).absolutePath();
+}
+
+void TipPage::loadSheet()
+{
+    const Session& s = m_window.session();
+    const QString path = m_window.prompts().openFileName(tipFileFolder(), QLatin1String(TipFile::Filter),
+                                                         QLatin1String(TipFile::Extension));
+    if (!path.isEmpty()) {
+        // Read first: a file that cannot be read or is refused leaves the sheet as it was.
+        const QByteArray bytes = TipFile::read(path);
+        const Game game = s.tipGame();
+        TipFile::checkRange(bytes, game);
+        const TipFile::Contents contents = TipFile::parse(bytes, game);
+        m_lastFolder = QFileInfo(path).absolutePath();
+        TipSheet sheet = s.sheet;
+        QString ticketNumber = s.ticketNumber;
+        clearUnlocked(sheet);
+        TipFile::apply(contents, sheet, ticketNumber);
+        m_window.controller().replaceSheet(sheet, ticketNumber);
+    }
+    if (m_window.lookupAction)
+        m_window.lookupAction();
+}
+
+void TipPage::printSheet()
+{
+    const Session& s = m_window.session();
+    const QStringList lines = TipPrintout::lines(s.sheet, DrawDate::toQDate(s.current.date), s.gameRules,
+                                                 s.messages.text(Msg::Tip));
+    const QString path = s.home + QLatin1String(TipPrintout::FileName);
+    TipPrintout::write(path, lines);
+    m_window.openWrittenFile(
+        path, QStringLiteral("Tipp gespeichert: "),
+        QStringLiteral("Der Tipp wurde gespeichert, aber kein Programm konnte ihn öffnen:\n"));
+}
+
+void TipPage::mailSheet()
+{
+    const Session& s = m_window.session();
+    MainUnit& dialog = m_window.mailDialog();
+    dialog.setSubject(TipMail::subject(s.today));
+    dialog.setBodyLines(TipMail::bodyLines(s.sheet));
+    dialog.exec();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "generator/TipGenerator.h"
+#include "session/Run.h"
 #include "tips/TipSheet.h"
 
 #include <QLabel>
@@ -9,6 +11,7 @@
 class LottoZahlen;
 class QCheckBox;
 class QLineEdit;
+class QPushButton;
 class QSpinBox;
 class QToolButton;
 
@@ -27,8 +30,9 @@ protected:
 };
 
 // "Lottotipp": the twelve rows of the sheet with their lock labels, result labels and edit buttons, the
-// draw bar above them and the buttons of the other subsystems around them. Every cell edit goes into
-// the session at once; the page shows the session in its refresher.
+// draw bar above them, and around them what acts on the sheet: tip files, printout, mail, the search,
+// the generator with its lucky number. Every cell edit goes into the session at once; the page shows
+// the sheet, the draw and the ticket number as the controller says they change.
 class TipPage : public QWidget
 {
     Q_OBJECT
@@ -41,6 +45,12 @@ public:
     // "bei jedem Fund fragen": the tip search asks "Weiter?" at each find instead of only listing them.
     bool askAtEveryFind() const;
 
+    // BitBtn4 and the menu's "Berechnen": a generator run, or the stop of the run going on.
+    void generateOrStop();
+    // The runs the generator's button stops; the update has a stop button of its own.
+    inline static const QList<Run::Work> GeneratorStops{Run::Work::Generator, Run::Work::Backtest,
+                                                        Run::Work::Similarity};
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -49,6 +59,21 @@ private:
     void cellChanged(int row, int col);
     void paintCells(int row);
     void showSession();
+    void showRunState(bool running);
+
+    TipGenerator::ReviewAnswer reviewPool(NumberPool::List& list, const Game& game);
+    void askLuckyNumber(); // SpeedButton13
+    void searchDraws();
+    void showOdds();
+    void showHistory();       // SpeedButton4
+    void editRow(int row);    // Tipp1Edit ... Tipp12Edit
+    void enterTicketNumber(); // Losnummer
+    void clearSheet();        // SpeedButton11
+    QString tipFileFolder() const;
+    void saveSheet();  // SpeedButton15
+    void loadSheet();  // SpeedButton16
+    void printSheet(); // BitBtn7
+    void mailSheet();  // SpeedButton36
 
     LottoZahlen& m_window;
     std::array<std::array<QLineEdit*, TipSheet::Cells>, TipSheet::Rows> m_cells{};
@@ -64,4 +89,7 @@ private:
     ClickableLabel* m_ticket = nullptr;
     QCheckBox* m_askAtEveryFind = nullptr;
     QSpinBox* m_tipCount = nullptr;
+    QPushButton* m_generate = nullptr;
+    QString m_generateCaption; // while the button says "Stoppen"
+    QString m_lastFolder;      // of the last tip file saved or loaded
 };

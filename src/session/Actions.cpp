@@ -131,7 +131,6 @@ TipGenerator::Outcome generate(Session& s, const TipGenerator::Hooks& hooks,
     }
     const std::vector<DrawRecord> records = s.readDraws();
 
-    BusyScope busy(s);
     s.sheetSettled = false;
     const TipGenerator::Inputs inputs{records,
                                       s.messages,
@@ -190,7 +189,6 @@ BacktestRun backtest(Session& s, std::int32_t luckyNumber, bool recomputeOnlyAft
                      const Backtest::Hooks& hooks)
 {
     const std::vector<DrawRecord> records = s.readDraws();
-    BusyScope busy(s);
     const Backtest::Inputs inputs{records,
                                   s.messages,
                                   s.options,
@@ -221,7 +219,6 @@ BacktestRun backtest(Session& s, std::int32_t luckyNumber, bool recomputeOnlyAft
 SimilarityRun similarity(Session& s, int threshold, const Similarity::Hooks& hooks)
 {
     const std::vector<DrawRecord> records = s.readDraws();
-    BusyScope busy(s);
     SimilarityRun run{
         Similarity::run(records, DrawDate::fromQDate(s.selectedDate), s.mainDrawOnly, threshold, hooks), {}};
     if (run.result.stopped || run.result.stoppedAt)
@@ -229,17 +226,6 @@ SimilarityRun similarity(Session& s, int threshold, const Similarity::Hooks& hoo
     run.reportPath = s.home + QLatin1String(ReportFile::SimilarityName);
     ReportFile::write(run.reportPath, Similarity::reportRtf(run.result, s.messages));
     return run;
-}
-
-BusyScope::BusyScope(Session& session)
-    : m_session(session)
-{
-    m_session.busy = true;
-}
-
-BusyScope::~BusyScope()
-{
-    m_session.busy = false;
 }
 
 } // namespace Actions

@@ -43,7 +43,7 @@ void clearSheet(Session& session);
 // chart stays as it was.
 StatisticSeries runStatistic(Session& session, StatisticKind kind);
 
-// One generator run over one read of the draw file, in the busy state, followed by the lookup of the
+// One generator run over one read of the draw file, followed by the lookup of the
 // selected date and the complete check. A missing draw file is created empty and reported through
 // drawFileMissing before the run goes on without draws.
 TipGenerator::Outcome generate(Session& session, const TipGenerator::Hooks& hooks = {},
@@ -54,7 +54,7 @@ TipSearch::Outcome search(Session& session, int threshold,
                           const std::function<bool(const TipSearch::Stop&)>& goOn,
                           const std::function<void()>& shown = {});
 
-// The parameter backtest from the selected date over one read of the draw file, in the busy state. On
+// The parameter backtest from the selected date over one read of the draw file. On
 // completion the report "Test.txt" is written to the home folder and the sheet, the current draw and
 // the selected date are what the last step left; a stop writes nothing and changes nothing.
 struct BacktestRun
@@ -73,18 +73,5 @@ struct SimilarityRun
     QString reportPath; // empty when no report was written
 };
 SimilarityRun similarity(Session& session, int threshold, const Similarity::Hooks& hooks = {});
-
-// Puts a flag back when the scope ends, whatever way it ends.
-class BusyScope
-{
-public:
-    explicit BusyScope(Session& session);
-    ~BusyScope();
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-private:
-    Session& m_session;
-};
 
 } // namespace Actions

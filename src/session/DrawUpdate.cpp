@@ -3,6 +3,7 @@
 #include "draws/DrawDate.h"
 #include "draws/Error.h"
 #include "draws/UpdateAnswer.h"
+#include "draws/UpdateClient.h"
 #include "session/Actions.h"
 
 namespace {
@@ -37,9 +38,11 @@ void call(const std::function<void(const QString&)>& hook, const QString& text)
 DrawUpdate::DrawUpdate(Session& session, Hooks hooks)
     : m_session(session)
     , m_hooks(std::move(hooks))
-    , m_client(clientSettings(session))
+    , m_client(std::make_unique<UpdateClient>(clientSettings(session)))
 {
 }
+
+DrawUpdate::~DrawUpdate() = default;
 
 std::optional<quint16> DrawUpdate::portNumber(const QString& text)
 {
@@ -67,7 +70,7 @@ QUrl DrawUpdate::serverUrl(const QString& text)
 
 void DrawUpdate::stop()
 {
-    m_client.stop();
+    m_client->stop();
 }
 
 QString DrawUpdate::noAnswerMessage(const Outcome& o)
@@ -88,7 +91,6 @@ QString DrawUpdate::unreadableMessage(const Outcome& o)
 DrawUpdate::Outcome DrawUpdate::run()
 {
     Session& s = m_session;
-    Actions::BusyScope busy(s);
     Outcome outcome;
     const DrawFile file = s.drawFile();
     file.createIfMissing();
@@ -103,9 +105,9 @@ DrawUpdate::Outcome DrawUpdate::run()
     QDate date = UpdateAnswer::firstRequestDate(newest, s.selectedDate, s.gameRules);
     s.setSelectedDate(date);
 
-    while (date <= s.today && !m_client.stopped()) {
+    while (date <= s.today && !m_client->stopped()) {
         call(m_hooks.progress, Loading);
-        const UpdateClient::Answer answer = m_client.get(date);
+        const UpdateClient::Answer answer = m_client->get(date);
         if (answer.stopped) {
             call(m_hooks.progress, Stopped);
             break;
@@ -172,7 +174,7 @@ DrawUpdate::Outcome DrawUpdate::run()
         if (m_hooks.betweenRequests)
             m_hooks.betweenRequests();
     }
-    if (outcome.end != End::Unreadable && m_client.stopped())
+    if (outcome.end != End::Unreadable && m_client->stopped())
         outcome.end = End::Stopped;
     Actions::lookup(s);
     return outcome;

@@ -1,14 +1,17 @@
 #pragma once
 
-#include "draws/UpdateClient.h"
 #include "session/Session.h"
 
+#include <QUrl>
 #include <functional>
+#include <memory>
 #include <optional>
 
+class UpdateClient;
+
 // The draw update: asks the maker's server for every draw day after the newest stored draw up to
-// today, one request per date, appends the draws of each answer and ends with the lookup. Runs in the
-// busy state; the hooks report progress and let the front end handle input between requests.
+// today, one request per date, appends the draws of each answer and ends with the lookup. The hooks
+// report progress and let the front end handle input between requests.
 class DrawUpdate
 {
 public:
@@ -48,6 +51,7 @@ public:
     // Checks the server address and the proxy port before anything happens; throws Error when one of
     // them is unusable.
     DrawUpdate(Session& session, Hooks hooks);
+    ~DrawUpdate();
 
     Outcome run();
     // Ends the run: a request in flight is given up at once, else the run ends after the current answer.
@@ -65,5 +69,6 @@ public:
 private:
     Session& m_session;
     Hooks m_hooks;
-    UpdateClient m_client;
+    // Kept behind a pointer so that this header pulls in no network headers.
+    std::unique_ptr<UpdateClient> m_client;
 };

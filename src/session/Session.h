@@ -90,7 +90,6 @@ public:
     // Generator
     GeneratorOptions options;
     RandomSource random;
-    bool busy = false; // a long run handles events: no changes meanwhile
 
     // The draw update ("Internet-Optionen"): the maker's server, the proxy, the time a request may take
     QString updateServer = QString::fromLatin1(UpdateAnswer::DefaultServer);

@@ -118,7 +118,6 @@ private slots:
         // The lookup after the update finds nothing after 17.01.2020 and shows the last record.
         QCOMPARE(s.current, CurrentDraw::of(second, 3));
         QCOMPARE(s.selectedDate, d("17.01.2020"));
-        QVERIFY(!s.busy);
     }
 
     void otherStatusesAndRedirects()
@@ -274,7 +273,6 @@ private slots:
         } catch (const Error& e) {
             QCOMPARE(e.message, error);
         }
-        QVERIFY(!s.busy);
         QVERIFY(peer.requests().isEmpty());
     }
 

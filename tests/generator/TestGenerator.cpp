@@ -37,19 +37,20 @@ private slots:
         Fixture::Home home(m_draws);
         Session& s = home.session;
         s.random.seed = 4711;
-        QStringList status, pages;
+        QStringList status;
+        QList<TipGenerator::Stage> stages;
         TipGenerator::Hooks hooks;
         hooks.status = [&](const QString& t) { status << t; };
-        hooks.showPage = [&](const QString& p) { pages << p; };
+        hooks.stage = [&](TipGenerator::Stage stage) { stages << stage; };
         const auto outcome = Actions::generate(s, hooks);
 
         QCOMPARE(outcome.end, End::Completed);
         QCOMPARE(s.status, QStringLiteral("Tipps wurden neu berechnet"));
         QVERIFY(status.contains(QStringLiteral("Beginn der Tippberechnung")));
         QVERIFY(status.contains(QStringLiteral("Berechnung der  aussehenden Zahlen")));
-        QCOMPARE(pages.first(), QStringLiteral("TabSheet5"));
-        QCOMPARE(pages.last(), QStringLiteral("TabSheet1"));
-        QVERIFY(s.sheetSettled && !s.busy);
+        QCOMPARE(stages.first(), TipGenerator::Stage::Statistic);
+        QCOMPARE(stages.last(), TipGenerator::Stage::Rows);
+        QVERIFY(s.sheetSettled);
         QCOMPARE(s.options.budget(), 50000);
         QCOMPARE(s.current.date, DrawDate::fromQDate(kLast)); // the selected draw is shown again
         for (int r = 0; r < TipSheet::Rows; ++r) {
@@ -207,7 +208,7 @@ private slots:
         QCOMPARE(s.status, QStringLiteral("Ändern Sie die Parameter um 12 Tipps zuberechnen"));
         QCOMPARE(s.sheet.cells[0], (Row{1, 2, 3, 4, 5, 6, 7}));
         QVERIFY(empty(s.sheet.cells[1]));
-        QVERIFY(s.sheetSettled && !s.busy);
+        QVERIFY(s.sheetSettled);
     }
 
     void lockedRowWithEmptyCellsIsKept()
@@ -241,7 +242,7 @@ private slots:
         QCOMPARE(outcome.end, End::ReviewAborted);
         QCOMPARE(boxZeroChecked, 0);
         QCOMPARE(s.options, before);
-        QVERIFY(s.sheetSettled && !s.busy);
+        QVERIFY(s.sheetSettled);
         QVERIFY(!s.status.startsWith(QStringLiteral("Tipps")) &&
                 !s.status.startsWith(QStringLiteral("Ändern")));
         for (const Row& r : s.sheet.cells)

@@ -93,7 +93,7 @@ private slots:
              {QStringLiteral("20200117"), UpdateServer::answer(200, QString(), 20)}});
         Session& s = window().session();
         s.updateServer = server.url();
-        window().refresh();
+        window().controller().everythingChanged();
         auto* stop = control("SpeedButton8");
         auto* menu = window().findChild<QAction*>(QStringLiteral("Aktualisieren1"));
         auto* generate = window().findChild<QAction*>(QStringLiteral("Berechnen1"));
@@ -132,7 +132,7 @@ private slots:
         QVERIFY(control("BitBtn1")->isEnabled() && control("SpeedButton10")->isEnabled() &&
                 menu->isEnabled() && generate->isEnabled());
         QVERIFY(stop->isHidden());
-        QVERIFY(!s.busy);
+        QVERIFY(!window().isBusy());
         // The end looks up the newest draw.
         QCOMPARE(DrawDate::toQDate(s.current.date), d("10.01.2020"));
         QVERIFY(control<QLabel>("Label35")->text().contains(QLatin1String("10.01.20")));

@@ -33,7 +33,7 @@ private slots:
         m_window = std::make_unique<LottoZahlen>(LottoZahlen::Options{home, false});
         window().session().sheetSettled = true;
         window().session().setSelectedDate(QDate(2024, 6, 1));
-        window().refresh();
+        window().controller().everythingChanged();
     }
     void cleanup() { m_window.reset(); }
 
@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(spin("UpDown3")->minimum(), 2);
 
         s.options.preferOverdue.percent = 55; // a change in the session shows after the next action
-        window().refresh();
+        window().controller().everythingChanged();
         QCOMPARE(spin("UpDown13")->value(), 55);
     }
 
@@ -95,7 +95,7 @@ private slots:
         Session& s = window().session();
         s.sheet.cells[1] = {3, 9, 14, 20, 33, 41, 44};
         s.sheet.locked[1] = true;
-        window().refresh();
+        window().controller().everythingChanged();
         s.random.seed = 4711;
         QTest::mouseClick(runButton(), Qt::LeftButton);
         QCOMPARE(runButton()->text(), QStringLiteral("Tipps &berechnen"));
@@ -117,7 +117,7 @@ private slots:
         s.options.budgetThousands = 30000; // 30 million candidates, and no cross sum passes
         s.options.crossSum.min = 279;
         s.options.crossSum.max = 21;
-        window().refresh();
+        window().controller().everythingChanged();
         QString captionWhileRunning, statusWhileRunning, captionAfterStop;
         bool clearLiveWhileRunning = true;
         auto* clear = window().control<QAbstractButton>(QStringLiteral("SpeedButton11"));
@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(runButton()->text(), QStringLiteral("Tipps &berechnen"));
         QCOMPARE(window().statusText(), QStringLiteral("Tipps wurden neu berechnet"));
         QVERIFY(!s.sheet.rowComplete(0));
-        QVERIFY(!s.busy);
+        QVERIFY(!window().isBusy());
         QVERIFY(!clearLiveWhileRunning && clear->isEnabled());
     }
 
@@ -163,7 +163,7 @@ private slots:
             s.options.crossSum.min = 279;
             s.options.crossSum.max = 21;
         }
-        window().refresh();
+        window().controller().everythingChanged();
         const QStringList watched{"Edit1",        "SpeedButton11", "SpeedButton5",
                                   "SpeedButton6", "SpeedButton16", "CheckBox2",
                                   "UpDown7",      "Losnummer",     "Label28"};
@@ -194,14 +194,14 @@ private slots:
         QCOMPARE(whileRunning, watched + QStringList{QStringLiteral("Aktualisieren1")});
         QVERIFY(runButtonLive);
         QCOMPARE(disabled(), QStringList());
-        QVERIFY(!s.busy);
+        QVERIFY(!window().isBusy());
     }
 
     void abortedReviewEndsTheRun()
     {
         Session& s = window().session();
         s.options.reviewPool = true;
-        window().refresh();
+        window().controller().everythingChanged();
         bool shown = false;
         QTimer::singleShot(0, &window(), [&] {
             shown = window().numberDialog().isVisible();
@@ -211,7 +211,7 @@ private slots:
         QVERIFY(shown);
         QVERIFY(!s.sheet.rowComplete(0));
         QCOMPARE(runButton()->text(), QStringLiteral("Tipps &berechnen"));
-        QVERIFY(s.sheetSettled && !s.busy);
+        QVERIFY(s.sheetSettled && !window().isBusy());
     }
 };
 

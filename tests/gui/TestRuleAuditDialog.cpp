@@ -26,7 +26,6 @@ private slots:
             .replaceAll(Fixture::weeklyDraws(60, QDate(2024, 6, 1)));
         LottoZahlen window(LottoZahlen::Options{home, false});
         window.session().setSelectedDate(QDate(2024, 6, 1));
-        window.refresh();
 
         auto* button = window.control<QPushButton>(QStringLiteral("RuleAuditButton"));
         QVERIFY(button);

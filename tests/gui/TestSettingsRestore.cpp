@@ -270,7 +270,7 @@ private slots:
             find<QSpinBox>(*w, QStringLiteral("UpDown6"))->setValue(4);
             find<QSpinBox>(*w, QStringLiteral("UpDown7"))->setValue(1200);
             s.ticketNumber = QStringLiteral("1234567");
-            w->refresh();
+            w->controller().everythingChanged();
             const int tip[] = {3, 12, 17, 25, 33, 41, 48};
             for (int c = 0; c < 7; ++c) {
                 find<QLineEdit>(*w, QStringLiteral("Edit%1").arg(c + 1))->setText(QString::number(tip[c]));

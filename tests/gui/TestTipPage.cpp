@@ -189,7 +189,7 @@ private slots:
     void editButtonOpensNumberDialog()
     {
         session().sheet.cells[2] = {3, 12, 17, 25, 33, 41, 48};
-        m_window->refresh();
+        m_window->controller().everythingChanged();
         Zahlenwahl& dialog = m_window->numberDialog();
         bool seen = false;
         QTimer::singleShot(0, &dialog, [&] {
@@ -215,7 +215,7 @@ private slots:
     void numberDialogCountsAndStaysPut()
     {
         session().sheet.cells[0] = {3, 12, 17, 25, 33, 41, 48};
-        m_window->refresh();
+        m_window->controller().everythingChanged();
         Zahlenwahl& dialog = m_window->numberDialog();
         QSize size;
         bool samePlace = true;

@@ -56,7 +56,7 @@ void TestChartPage::init()
     s.selectedDate = QDate(2020, 12, 31);
     s.drawFile().replaceAll({draw(QDate(2020, 1, 3), {1, 2, 3, 4, 5, 6, 7}),
                              draw(QDate(2020, 1, 10), {2, 13, 20, 21, 33, 40, 47})});
-    m_window->refresh();
+    m_window->controller().everythingChanged();
 }
 
 void TestChartPage::cleanup()
@@ -153,7 +153,7 @@ void TestChartPage::chartShowsSeries()
     QVERIFY(chart->barSet()->selectedBars().isEmpty());
 
     m_window->session().chart = {}; // the searches clear the chart
-    m_window->refresh();
+    m_window->controller().everythingChanged();
     QCOMPARE(chart->barSet()->count(), 0);
 }
 

@@ -1,0 +1,97 @@
+#include "gui/WindowSettings.h"
+
+#include "draws/Error.h"
+#include "gui/LottoZahlen.h"
+
+#include <QCheckBox>
+#include <QScreen>
+#include <QtDebug>
+
+WindowSettings::WindowSettings(LottoZahlen& window)
+    : m_window(window)
+{
+}
+
+// The window state that only widgets hold: the check boxes outside the session and the window size.
+StoredSettings::WindowState WindowSettings::windowState()
+{
+    LottoZahlen& window = m_window;
+    StoredSettings::WindowState state;
+    auto box = [&window](int number) {
+        return window.control<QCheckBox>(QStringLiteral("CheckBox%1").arg(number));
+    };
+    state.checkBox = [box](int number) -> std::optional<bool> {
+        if (auto* b = box(number))
+            return b->isChecked();
+        return std::nullopt;
+    };
+    state.setCheckBox = [box](int number, bool checked) {
+        if (auto* b = box(number))
+            b->setChecked(checked);
+    };
+    // A stored size larger than the screen (or absurd) would make a window nobody can handle.
+    const QSize available = window.screen() ? window.screen()->availableGeometry().size() : QSize(1024, 768);
+    state.setHeight = [&window, available](int height) {
+        if (height > 0)
+            window.resize(window.width(), std::min(height, available.height()));
+        return window.height();
+    };
+    state.setWidth = [&window, available](int width) {
+        if (width > 0)
+            window.resize(std::min(width, available.width()), window.height());
+        return window.width();
+    };
+    if (!(window.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        state.normalSize = window.size();
+    return state;
+}
+
+SettingsStore& WindowSettings::store()
+{
+    if (!m_open)
+        m_open = SettingsStore::openDefault();
+    return *m_open;
+}
+
+void WindowSettings::restoreGroups()
+{
+    Session& s = m_window.session();
+    m_notes += StoredSettings::restoreGroup1(store(), s, windowState());
+    m_notes += StoredSettings::restoreGroup2(store(), s);
+    StoredSettings::restoreGameRules(store(), s);
+    // The hidden "Main Draw only" box copies itself into the session; keep it in step.
+    if (auto* mainDrawOnly = m_window.control<QCheckBox>(QStringLiteral("CheckBox16")))
+        mainDrawOnly->setChecked(s.mainDrawOnly);
+    m_window.controller().everythingChanged();
+}
+
+void WindowSettings::restoreTicketNumber()
+{
+    m_notes += StoredSettings::restoreTicketNumber(store(), m_window.session());
+}
+
+void WindowSettings::restoreProxyAndStartDate()
+{
+    Session& s = m_window.session();
+    m_notes += StoredSettings::restoreProxyAndStartDate(store(), s);
+    if (!store().keptAsidePath().isEmpty())
+        s.status = QStringLiteral("Die Einstellungsdatei war beschädigt und wurde als %1 beiseitegelegt; "
+                                  "es gelten die Standardwerte")
+                       .arg(store().keptAsidePath());
+    else if (!m_notes.isEmpty())
+        s.status = QStringLiteral("Gespeicherte Einstellungen angepasst oder zurückgesetzt: ") +
+                   m_notes.join(QStringLiteral(", "));
+    m_notes.clear();
+    m_open.reset();
+}
+
+void WindowSettings::save()
+{
+    // Closing never fails because of the store: the file is replaced whole or not at all.
+    try {
+        SettingsStore closing = SettingsStore::openDefault();
+        StoredSettings::save(closing, m_window.session(), windowState());
+    } catch (const FileError& e) {
+        qWarning().noquote() << "settings not saved:" << e.message;
+    }
+}

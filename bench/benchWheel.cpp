@@ -30,7 +30,9 @@ std::vector<int> firstNumbers(int v)
 int main(int argc, char** argv)
 {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
-    const bool sizes = argc <= 2 || std::string_view(argv[2]) != "verify";
+    // A second argument picks cases by guarantee ("5 if 5"), or "verify" for the verifier alone.
+    const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const bool sizes = only != QLatin1String("verify");
     std::vector<Case> cases;
     const int fiveOfSeven[] = {3, 5, 11, 18, 27, 43, 63, 105, 154, 159, 253};
     for (int v = 10; v <= 20; ++v)
@@ -48,6 +50,8 @@ int main(int argc, char** argv)
     if (sizes) {
         std::printf("guarantee  v  lines  bound  to beat  verified  seconds  end\n");
         for (const Case& c : cases) {
+            if (!only.isEmpty() && c.guarantee.text() != only)
+                continue;
             QElapsedTimer timer;
             timer.start();
             const auto result = Wheel::generate(firstNumbers(c.v), c.guarantee, options);

@@ -153,6 +153,9 @@ private:
 // each m-set in t numbers or more, and the list of m-sets no line meets so.
 class Search
 {
+    static constexpr double StartTemperature = 1.2, EndTemperature = 0.08, Cooling = 0.9995;
+    static constexpr int StepsPerTemperature = 64;
+
 public:
     Search(int v, Guarantee g, std::uint64_t seed)
         : m_v(v)
@@ -223,9 +226,7 @@ public:
     // out or stop() said so first.
     bool anneal(long long patience, const std::function<bool()>& stop)
     {
-        constexpr double StartTemperature = 1.2, EndTemperature = 0.08, Cooling = 0.9995;
-        constexpr int StepsPerTemperature = 64;
-        double temperature = StartTemperature;
+        double& temperature = m_temperature;
         std::vector<std::size_t> candidates;
         for (long long move = 0; !m_uncovered.empty(); ++move) {
             if (move >= patience || (move % 256 == 0 && stop()))
@@ -336,6 +337,8 @@ private:
     std::vector<int> m_uncovered;
     std::vector<std::uint32_t> m_setMask;
     std::vector<std::uint32_t> m_outer;
+    // Kept from one size to the next: a wheel one line short is nearly complete, so it goes on cooling.
+    double m_temperature = StartTemperature;
 };
 
 std::vector<Line> toLines(const std::vector<std::uint32_t>& blocks, const std::vector<int>& numbers)

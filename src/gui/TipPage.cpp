@@ -3,6 +3,7 @@
 #include "draws/DrawDate.h"
 #include "gui/LanguageView.h"
 #include "gui/LottoZahlen.h"
+#include "gui/WheelDialog.h"
 #include "session/Actions.h"
 #include "tips/TipSheetOps.h"
 
@@ -205,6 +206,17 @@ TipPage::TipPage(LottoZahlen& window, QWidget* parent)
         this, "SpeedButton4", QStringLiteral("Tipps in DB suchen"),
         QStringLiteral("Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde")));
     side->addWidget(makeButton<QPushButton>(this, "Button6", QStringLiteral("Tippverteilung")));
+    auto* wheel = makeButton<QPushButton>(
+        this, "RadSystem", QStringLiteral("Rad/System …"),
+        QStringLiteral("Wenige Reihen über Ihre Zahlen mit einer geprüften Garantie"));
+    connect(wheel, &QPushButton::clicked, this, [this] {
+        auto* dialog = findChild<WheelDialog*>();
+        if (!dialog)
+            dialog = new WheelDialog(m_window, this);
+        dialog->exec();
+        m_window.refresh();
+    });
+    side->addWidget(wheel);
     side->addStretch(1);
     side->addWidget(makeButton<QPushButton>(this, "OnlineTipp", QStringLiteral("Tipp &abgeben")));
     middle->addLayout(side, 1);

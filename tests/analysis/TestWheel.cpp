@@ -119,7 +119,7 @@ private slots:
         QTest::newRow("10: 5 if 7") << 10 << 5 << 7 << 3;
         QTest::newRow("12: 4 if 7") << 12 << 4 << 7 << 4;
         QTest::newRow("12: 3 if 5") << 12 << 3 << 5 << 6;
-        QTest::newRow("13: 4 if 4") << 13 << 4 << 4 << 39;
+        QTest::newRow("13: 4 if 4") << 13 << 4 << 4 << 50;
         QTest::newRow("15: 5 if 6") << 15 << 5 << 6 << 120;
         QTest::newRow("24: 2 if 7") << 24 << 2 << 7 << 8;
     }

@@ -133,7 +133,6 @@ WheelDialog::WheelDialog(LottoZahlen& window, QWidget* parent)
     m_verdict->setWordWrap(true);
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("RadUebersicht"));
-    m_summary->setWordWrap(true);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_verdict);
     layout->addWidget(m_summary);
@@ -356,29 +355,28 @@ void WheelDialog::showWheel()
             : QStringLiteral("%1 Zahlen: %2").arg(m_numbers.size()).arg(numbersText(m_numbers)));
     const Wheel::Guarantee g = guarantee();
     const bool usable = Wheel::numbersProblem(m_numbers, game).isEmpty();
-    QString summary;
+    QStringList summary;
+    if (!m_lines.empty()) {
+        const Wheel::Cost cost = Wheel::cost(m_lines.size(), game);
+        summary << QStringLiteral("%1 Reihen = %2 Spielschein(e) zu je %3 Reihen: %4 $")
+                       .arg(m_lines.size())
+                       .arg(cost.plays)
+                       .arg(game.linesPerPlay)
+                       .arg(cost.price);
+    }
     if (usable) {
         m_bound = Wheel::lowerBound(int(m_numbers.size()), g);
         const double p = Wheel::conditionProbability(int(m_numbers.size()), g.m, game);
-        summary = QStringLiteral("Untere Schranke: %1 Reihen. Die Bedingung (mindestens %2 der %3 gezogenen "
-                                 "Zahlen unter Ihren %4) trifft mit %5 % ein, etwa 1 zu %6.")
-                      .arg(m_bound)
-                      .arg(g.m)
-                      .arg(game.numbersPerDraw)
-                      .arg(m_numbers.size())
-                      .arg(QLocale().toString(p * 100, 'g', 3))
-                      .arg(QLocale().toString(1 / p, 'f', 0));
+        summary << QStringLiteral("Untere Schranke: %1 Reihen").arg(m_bound)
+                << QStringLiteral("Mindestens %1 der %2 gezogenen Zahlen unter Ihren %3: %4 % der Ziehungen, "
+                                  "etwa 1 zu %5")
+                       .arg(g.m)
+                       .arg(game.numbersPerDraw)
+                       .arg(m_numbers.size())
+                       .arg(QLocale().toString(p * 100, 'g', 3))
+                       .arg(QLocale().toString(1 / p, 'f', 0));
     }
-    if (!m_lines.empty()) {
-        const Wheel::Cost cost = Wheel::cost(m_lines.size(), game);
-        summary = QStringLiteral("%1 Reihen = %2 Spielscheine zu je %3 Reihen, %4 $. ")
-                      .arg(m_lines.size())
-                      .arg(cost.plays)
-                      .arg(game.linesPerPlay)
-                      .arg(cost.price) +
-                  summary;
-    }
-    m_summary->setText(summary);
+    m_summary->setText(summary.join(QLatin1Char('\n')));
     QString verdict;
     QColor colour(0, 128, 0);
     if (m_lines.empty() || !usable) {

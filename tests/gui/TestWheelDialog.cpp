@@ -28,6 +28,7 @@ class TestWheelDialog : public QObject
     void shoot(QWidget* widget, const char* name)
     {
         const QByteArray dir = qgetenv("NUMERANT_WHEEL_SHOTS");
+        QCoreApplication::processEvents(); // the layout follows the texts set just before
         if (!dir.isEmpty())
             widget->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name));
     }
@@ -82,7 +83,7 @@ private slots:
         QVERIFY(Wheel::verify(m_numbers, lines, {4, 7}).verified);
         QVERIFY2(dialog.verdict().startsWith(QStringLiteral("geprüft: Garantie erfüllt")),
                  qPrintable(dialog.verdict()));
-        QVERIFY2(dialog.summary().contains(QStringLiteral("Spielscheine")), qPrintable(dialog.summary()));
+        QVERIFY2(dialog.summary().contains(QStringLiteral("Spielschein(e) zu je 3 Reihen: ")), qPrintable(dialog.summary()));
         shoot(&dialog, "wheel-generated.png");
 
         // Tightening the guarantee re-checks the lines on display.

@@ -1,6 +1,7 @@
 #include "analysis/Wheel.h"
 #include "cli/Cli.h"
 #include "draws/OutputFile.h"
+#include "tipfiles/WheelFile.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -68,7 +69,7 @@ int wheelCommand(Cli::Context& context)
             throw Cli::UsageError{QStringLiteral("--check takes no --seed, --seconds or --out")};
         std::vector<Wheel::Line> lines;
         for (const QString& file : checks) {
-            const auto loaded = Wheel::load(file, game);
+            const auto loaded = WheelFile::load(file, game);
             lines.insert(lines.end(), loaded.begin(), loaded.end());
         }
         const Wheel::Verification verification = Wheel::verify(numbers, lines, *guarantee);
@@ -95,7 +96,7 @@ int wheelCommand(Cli::Context& context)
     const Wheel::Result result = Wheel::generate(numbers, *guarantee, options);
     const Wheel::Verification verification = Wheel::verify(numbers, result.lines, *guarantee);
     if (out)
-        OutputFile::write(*out, Wheel::encodeCsv(result.lines));
+        OutputFile::write(*out, WheelFile::encodeCsv(result.lines));
     QJsonArray lines;
     for (const Wheel::Line& line : result.lines)
         lines.append(numbersJson({line.begin(), line.end()}));

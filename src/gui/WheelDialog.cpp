@@ -7,6 +7,7 @@
 #include "gui/Zahlenwahl.h"
 #include "session/Session.h"
 #include "tipfiles/TipFile.h"
+#include "tipfiles/WheelFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -283,7 +284,7 @@ void WheelDialog::loadWheel()
         m_window.prompts().openFileName(s.home, QStringLiteral("Rad (*.csv *.tlt)"), QStringLiteral("csv"));
     if (path.isEmpty())
         return;
-    m_lines = Wheel::load(path, s.tipGame());
+    m_lines = WheelFile::load(path, s.tipGame());
     m_phase->setText(QFileInfo(path).fileName());
     showWheel();
 }
@@ -309,7 +310,7 @@ void WheelDialog::saveCsv()
                                         QStringLiteral("CSV-Datei (*.csv)"), QStringLiteral("csv"));
     if (path.isEmpty())
         return;
-    OutputFile::write(path, Wheel::encodeCsv(m_lines));
+    OutputFile::write(path, WheelFile::encodeCsv(m_lines));
     m_window.session().status = QStringLiteral("Rad gespeichert: ") + path;
 }
 
@@ -320,7 +321,7 @@ void WheelDialog::saveTipFiles()
                                         QLatin1String(TipFile::Filter), QLatin1String(TipFile::Extension));
     if (path.isEmpty())
         return;
-    const QStringList written = Wheel::saveTipFiles(path, m_lines);
+    const QStringList written = WheelFile::saveTipFiles(path, m_lines);
     m_window.session().status = QStringLiteral("Rad in %1 Tippdatei(en) gespeichert: %2")
                                     .arg(written.size())
                                     .arg(written.join(QStringLiteral(", ")));

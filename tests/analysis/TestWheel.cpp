@@ -1,6 +1,7 @@
 #include "../TestFiles.h"
 #include "analysis/Wheel.h"
 #include "draws/Error.h"
+#include "tipfiles/WheelFile.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -234,18 +235,18 @@ private slots:
     {
         const Game game = Game::classic();
         const Lines lines = allLines(range(30, 38)); // 36 lines: three tip files of twelve
-        QCOMPARE(Wheel::parseCsv(Wheel::encodeCsv(lines), game), lines);
+        QCOMPARE(WheelFile::parseCsv(WheelFile::encodeCsv(lines), game), lines);
         // The tip CSV, bare rows in any order and separator, and a faulty row named by its number.
-        QCOMPARE(
-            Wheel::parseCsv("Tipp,Zahl1,Zahl2,Zahl3,Zahl4,Zahl5,Zahl6,Zahl7\r\n3,7,6,5,4,3,2,1\r\n", game),
-            (Lines{{1, 2, 3, 4, 5, 6, 7}}));
-        QCOMPARE(Wheel::parseCsv("1 2 3 4 5 6 7\n\n8;9;10;11;12;13;14\n", game),
+        QCOMPARE(WheelFile::parseCsv("Tipp,Zahl1,Zahl2,Zahl3,Zahl4,Zahl5,Zahl6,Zahl7\r\n3,7,6,5,4,3,2,1\r\n",
+                                     game),
+                 (Lines{{1, 2, 3, 4, 5, 6, 7}}));
+        QCOMPARE(WheelFile::parseCsv("1 2 3 4 5 6 7\n\n8;9;10;11;12;13;14\n", game),
                  (Lines{{1, 2, 3, 4, 5, 6, 7}, {8, 9, 10, 11, 12, 13, 14}}));
         for (const QByteArray& bad :
              {QByteArray("1,2,3,4,5,6,7\n1,2,3,4,5,6,6\n"), QByteArray("1,2,3,4,5,6,7\n1,2,3\n"),
               QByteArray("1,2,3,4,5,6,7\n1,2,3,4,5,6,50\n")}) {
             try {
-                Wheel::parseCsv(bad, game);
+                WheelFile::parseCsv(bad, game);
                 QFAIL(bad.constData());
             } catch (const Error& e) {
                 QVERIFY2(e.message.startsWith(QStringLiteral("Zeile 2 ")), qPrintable(e.message));
@@ -253,20 +254,20 @@ private slots:
         }
 
         QTemporaryDir dir;
-        const QStringList written = Wheel::saveTipFiles(dir.filePath(QStringLiteral("rad.tlt")), lines);
+        const QStringList written = WheelFile::saveTipFiles(dir.filePath(QStringLiteral("rad.tlt")), lines);
         QCOMPARE(written, (QStringList{dir.filePath(QStringLiteral("rad-01.tlt")),
                                        dir.filePath(QStringLiteral("rad-02.tlt")),
                                        dir.filePath(QStringLiteral("rad-03.tlt"))}));
         Lines back;
         for (const QString& path : written) {
-            const Lines part = Wheel::load(path, game);
+            const Lines part = WheelFile::load(path, game);
             back.insert(back.end(), part.begin(), part.end());
         }
         QCOMPARE(back, lines);
-        QCOMPARE(
-            Wheel::saveTipFiles(dir.filePath(QStringLiteral("one")), Lines(lines.begin(), lines.begin() + 2)),
-            QStringList{dir.filePath(QStringLiteral("one.tlt"))});
-        QCOMPARE(Wheel::load(dir.filePath(QStringLiteral("one.tlt")), game).size(), std::size_t(2));
+        QCOMPARE(WheelFile::saveTipFiles(dir.filePath(QStringLiteral("one")),
+                                         Lines(lines.begin(), lines.begin() + 2)),
+                 QStringList{dir.filePath(QStringLiteral("one.tlt"))});
+        QCOMPARE(WheelFile::load(dir.filePath(QStringLiteral("one.tlt")), game).size(), std::size_t(2));
     }
 
     void commandLine()

@@ -3,6 +3,7 @@
 #include "gui/LottoZahlen.h"
 #include "gui/WheelDialog.h"
 #include "gui/Zahlenwahl.h"
+#include "tipfiles/WheelFile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -83,7 +84,8 @@ private slots:
         QVERIFY(Wheel::verify(m_numbers, lines, {4, 7}).verified);
         QVERIFY2(dialog.verdict().startsWith(QStringLiteral("geprüft: Garantie erfüllt")),
                  qPrintable(dialog.verdict()));
-        QVERIFY2(dialog.summary().contains(QStringLiteral("Spielschein(e) zu je 3 Reihen: ")), qPrintable(dialog.summary()));
+        QVERIFY2(dialog.summary().contains(QStringLiteral("Spielschein(e) zu je 3 Reihen: ")),
+                 qPrintable(dialog.summary()));
         shoot(&dialog, "wheel-generated.png");
 
         // Tightening the guarantee re-checks the lines on display.
@@ -95,8 +97,8 @@ private slots:
                                           home() + QStringLiteral("rad.tlt")};
         dialog.saveCsv();
         dialog.saveTipFiles();
-        QCOMPARE(Wheel::load(home() + QStringLiteral("rad.csv"), Game::classic()), lines);
-        QCOMPARE(Wheel::load(home() + QStringLiteral("rad.tlt"), Game::classic()), lines);
+        QCOMPARE(WheelFile::load(home() + QStringLiteral("rad.csv"), Game::classic()), lines);
+        QCOMPARE(WheelFile::load(home() + QStringLiteral("rad.tlt"), Game::classic()), lines);
 
         // A locked row keeps its tip; the lines fill the other rows in order, the rest are cleared.
         Session& s = window().session();

@@ -66,15 +66,22 @@ int main(int argc, char** argv)
                 twentyFive = result.lines;
         }
     }
-    // 253 lines: the generated wheel topped up with lines of a fixed pattern, or that pattern alone.
+    // 253 lines: the generated wheel topped up with lines of a fixed pseudo-random sequence.
     std::vector<Wheel::Line> lines = twentyFive;
-    for (int i = 0; lines.size() < 253; ++i) {
+    std::uint32_t state = 20260101;
+    while (lines.size() < 253) {
+        std::uint32_t taken = 0;
         Wheel::Line line{};
-        for (int j = 0; j < Wheel::LineSize; ++j)
-            line[std::size_t(j)] = (i * 3 + j * 5) % 20 + 1;
+        for (int j = 0; j < Wheel::LineSize;) {
+            state = state * 1664525u + 1013904223u;
+            const int n = int(state >> 16) % 20;
+            if (!(taken >> n & 1)) {
+                taken |= 1u << n;
+                line[std::size_t(j++)] = n + 1;
+            }
+        }
         std::sort(line.begin(), line.end());
-        if (std::adjacent_find(line.begin(), line.end()) == line.end())
-            lines.push_back(line);
+        lines.push_back(line);
     }
     for (int round = 0; round < 3; ++round) {
         QElapsedTimer timer;

@@ -15,12 +15,14 @@ namespace {
 
 constexpr int MaxV = MaxNumbers;
 
+// Up to the largest game, for the odds of the draw as well.
+constexpr int MaxN = Game::MaxHighestNumber;
 struct Binomials
 {
-    long long c[MaxV + 1][MaxV + 1]{};
+    long long c[MaxN + 1][MaxN + 1]{};
     constexpr Binomials()
     {
-        for (int n = 0; n <= MaxV; ++n) {
+        for (int n = 0; n <= MaxN; ++n) {
             c[n][0] = 1;
             for (int k = 1; k <= n; ++k)
                 c[n][k] = c[n - 1][k - 1] + (k <= n - 1 ? c[n - 1][k] : 0);
@@ -31,17 +33,7 @@ constexpr Binomials Binom;
 
 long long choose(int n, int k)
 {
-    return k < 0 || n < 0 || k > n ? 0 : Binom.c[n][k];
-}
-
-double chooseReal(int n, int k)
-{
-    if (k < 0 || k > n)
-        return 0;
-    double r = 1;
-    for (int i = 1; i <= k; ++i)
-        r = r * (n - k + i) / i;
-    return r;
+    return k < 0 || n < 0 || k > n || n > MaxN ? 0 : Binom.c[n][k];
 }
 
 // Calls f(mask) for every k-subset of the bits of pool.
@@ -478,8 +470,8 @@ double conditionProbability(int v, int m, const Game& game)
     const int n = game.highestNumber, d = game.numbersPerDraw;
     double favourable = 0;
     for (int j = m; j <= std::min(d, v); ++j)
-        favourable += chooseReal(v, j) * chooseReal(n - v, d - j);
-    return favourable / chooseReal(n, d);
+        favourable += double(choose(v, j)) * double(choose(n - v, d - j));
+    return favourable / double(choose(n, d));
 }
 
 Result generate(const std::vector<int>& numbers, Guarantee guarantee, const Options& options,

@@ -41,6 +41,8 @@ int updateCommand(Cli::Context& context)
     Cli::printLine(QString::number(outcome.appended));
     if (outcome.end == DrawUpdate::End::Unreadable)
         throw Cli::CommandError(DrawUpdate::unreadableMessage(outcome));
+    if (outcome.unanswered())
+        throw Cli::CommandError(DrawUpdate::noAnswerMessage(outcome));
     return 0;
 }
 

@@ -71,6 +71,8 @@ void attachUpdate(LottoZahlen& window)
         const DrawUpdate::Outcome outcome = run.run();
         if (outcome.end == DrawUpdate::End::Unreadable)
             window.prompts().error(DrawUpdate::unreadableMessage(outcome));
+        else if (outcome.unanswered())
+            window.prompts().error(DrawUpdate::noAnswerMessage(outcome));
     };
     onClick(window, "BitBtn1", update);
     onClick(window, "SpeedButton10", update);

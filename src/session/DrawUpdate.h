@@ -30,10 +30,15 @@ public:
     {
         End end = End::Completed;
         int requests = 0;
+        int answered = 0; // requests that got an HTTP answer, whatever its status
         int appended = 0;
+        QString lastFailure;  // why the last request got no answer
         QDate unreadableDate; // for Unreadable: the request date, the line and the body as received
         int unreadableLine = 0;
         QByteArray body;
+
+        // Not one request reached the server: a script must not take it for "no new draw".
+        bool unanswered() const { return requests > 0 && answered == 0; }
     };
 
     inline static const QString Loading = QStringLiteral("Loading");
@@ -48,6 +53,8 @@ public:
     // Ends the run: a request in flight is given up at once, else the run ends after the current answer.
     void stop();
 
+    // What the user reads when no request got an answer.
+    static QString noAnswerMessage(const Outcome& outcome);
     // What the user reads about an unreadable answer.
     static QString unreadableMessage(const Outcome& outcome);
     // "1080" -> 1080; nothing for a text that is not a port number.

@@ -114,6 +114,8 @@ Szukaj zakładów w bazie
 Tutaj możesz sprawdzić, czy ten zakład był już kiedyś wylosowany
 Rozkład zakładów
 
+Koło/System …
+Niewiele zakładów na Twoich liczbach ze sprawdzoną gwarancją
 Wyślij za&kład
 
 

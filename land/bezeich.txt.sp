@@ -114,6 +114,8 @@ Buscar apuestas en la BD
 Aquí puede buscar si esta apuesta ya salió alguna vez
 Distribución de la apuesta
 
+Rueda/Sistema …
+Pocas líneas sobre sus números con una garantía verificada
 &Enviar apuesta
 
 

@@ -116,6 +116,8 @@ bei jedem Fund fragen
 Die Suche hält bei jedem Fund an und fragt, ob sie weitergeht
 Rozkład zakładów
 
+Koło/System …
+Niewiele zakładów na Twoich liczbach ze sprawdzoną gwarancją
 Gewinnquoten
 Gewinnklassen und Quoten der nächsten Ziehung
 Was hätte dieser Schein gewonnen?

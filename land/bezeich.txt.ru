@@ -116,6 +116,8 @@ bei jedem Fund fragen
 Die Suche hält bei jedem Fund an und fragt, ob sie weitergeht
 Распределение комбинаций
 
+Колесо/Система …
+Немного рядов по вашим числам с проверенной гарантией
 Gewinnquoten
 Gewinnklassen und Quoten der nächsten Ziehung
 Was hätte dieser Schein gewonnen?

@@ -116,6 +116,8 @@ bei jedem Fund fragen
 Die Suche hält bei jedem Fund an und fragt, ob sie weitergeht
 Distribución de la apuesta
 
+Rueda/Sistema …
+Pocas líneas sobre sus números con una garantía verificada
 Gewinnquoten
 Gewinnklassen und Quoten der nächsten Ziehung
 Was hätte dieser Schein gewonnen?

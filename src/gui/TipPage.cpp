@@ -7,6 +7,7 @@
 #include "gui/MainUnit.h"
 #include "gui/PrizeDialogs.h"
 #include "gui/WaitCursor.h"
+#include "gui/WheelDialog.h"
 #include "gui/Zahlenwahl.h"
 #include "mail/TipMail.h"
 #include "session/Actions.h"
@@ -249,6 +250,16 @@ TipPage::TipPage(LottoZahlen& window, QWidget* parent)
     connect(distribution, &QPushButton::clicked, this,
             [&window] { window.showStatistic(StatisticKind::TipDistribution); });
     side->addWidget(distribution);
+    auto* wheel = makeButton<QPushButton>(
+        this, "RadSystem", QStringLiteral("Rad/System …"),
+        QStringLiteral("Wenige Reihen über Ihre Zahlen mit einer geprüften Garantie"));
+    connect(wheel, &QPushButton::clicked, this, [this] {
+        auto* dialog = findChild<WheelDialog*>();
+        if (!dialog)
+            dialog = new WheelDialog(m_window, this);
+        dialog->exec();
+    });
+    side->addWidget(wheel);
     auto* odds = makeButton<QPushButton>(this, "ButtonQuoten", QStringLiteral("Gewinnquoten"),
                                          QStringLiteral("Gewinnklassen und Quoten der nächsten Ziehung"));
     connect(odds, &QPushButton::clicked, this, guarded([this] { showOdds(); }));

@@ -95,7 +95,8 @@ Zahlenwahl::Zahlenwahl(QWidget* parent)
     m_count = new QLabel(CountText, this);
     m_count->setObjectName(QStringLiteral("Label1"));
     m_count->setAlignment(Qt::AlignCenter);
-    m_count->setMinimumWidth(m_count->fontMetrics().horizontalAdvance(CountText.arg(88).arg(88)) + 8);
+    m_count->setMinimumWidth(
+        m_count->fontMetrics().horizontalAdvance(CountText.arg(88).arg(QStringLiteral("88–88"))) + 8);
     retainSizeWhenHidden(m_count);
     m_count->setVisible(false);
     m_ok = new QPushButton(QStringLiteral("OK"), this);
@@ -187,7 +188,28 @@ std::optional<NumberChecks> Zahlenwahl::editTip(const TipSheet::Row& row, const 
     setWindowTitle(caption);
     setListMode(false);
     m_animation.maxTipp = TipSheet::Cells;
-    const NumberChecks preset = checksOfRow(row, m_game);
+    const auto result = execChecks(checksOfRow(row, m_game));
+    setWindowTitle(captionAfter);
+    return result;
+}
+
+std::optional<NumberChecks> Zahlenwahl::chooseNumbers(const NumberChecks& preset, int fewest, int most,
+                                                      const QString& caption)
+{
+    const QString before = windowTitle();
+    setWindowTitle(caption);
+    setListMode(false);
+    m_random->setVisible(false);
+    m_fewest = fewest;
+    m_most = most;
+    const auto result = execChecks(preset);
+    m_fewest = m_most = TipSheet::Cells;
+    setWindowTitle(before);
+    return result;
+}
+
+std::optional<NumberChecks> Zahlenwahl::execChecks(const NumberChecks& preset)
+{
     for (int n = 1; n <= m_game.highestNumber; ++n) {
         m_list.entries[n].checked = preset[n];
         showBox(n, preset[n]);
@@ -203,7 +225,6 @@ std::optional<NumberChecks> Zahlenwahl::editTip(const TipSheet::Row& row, const 
     }
     setListMode(true);
     resetColours();
-    setWindowTitle(captionAfter);
     return result;
 }
 
@@ -244,9 +265,15 @@ void Zahlenwahl::showCount()
     for (int n = 1; n <= m_game.highestNumber; ++n)
         if (m_list.entries[n].checked)
             ticked << n;
-    m_count->setText(LanguageView::labelCaption(m_count, CountText).arg(ticked.size()).arg(TipSheet::Cells));
+    const QString wanted =
+        m_fewest == m_most ? QString::number(m_most) : QStringLiteral("%1–%2").arg(m_fewest).arg(m_most);
+    m_count->setText(LanguageView::labelCaption(m_count, CountText).arg(ticked.size()).arg(wanted));
     QString hint;
-    if (ticked.size() > TipSheet::Cells) {
+    const bool fits = ticked.size() >= m_fewest && ticked.size() <= m_most;
+    if (m_fewest != TipSheet::Cells || m_most != TipSheet::Cells) {
+        if (!fits)
+            hint = QStringLiteral("%1 Zahlen angekreuzt, gebraucht werden %2").arg(ticked.size()).arg(wanted);
+    } else if (ticked.size() > TipSheet::Cells) {
         QStringList taken;
         for (int n : ticked.first(TipSheet::Cells))
             taken << QString::number(n);
@@ -260,12 +287,11 @@ void Zahlenwahl::showCount()
     }
     m_count->setToolTip(hint);
     QPalette palette = m_count->palette();
-    palette.setColor(QPalette::WindowText, ticked.size() == TipSheet::Cells
-                                               ? palette.color(QPalette::Active, QPalette::WindowText)
-                                               : QColor(255, 0, 0));
+    palette.setColor(QPalette::WindowText,
+                     fits ? palette.color(QPalette::Active, QPalette::WindowText) : QColor(255, 0, 0));
     m_count->setPalette(palette);
     // The status bar says it after every change; too many numbers matter more than one box's weight.
-    if (ticked.size() > TipSheet::Cells)
+    if (ticked.size() > m_most)
         m_status->setText(hint);
 }
 

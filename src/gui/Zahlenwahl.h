@@ -47,6 +47,11 @@ public:
     std::optional<NumberChecks> editTip(const TipSheet::Row& row, const QString& caption,
                                         const QString& captionAfter);
 
+    // Choosing a set of numbers (a wheel's): single-tip mode without the animation, for fewest to most
+    // numbers; the checked numbers when the user pressed OK.
+    std::optional<NumberChecks> chooseNumbers(const NumberChecks& preset, int fewest, int most,
+                                              const QString& caption);
+
     QCheckBox* box(int number) const { return m_boxes[number]; }
     bool isMarked(int number) const { return m_marked[number]; } // yellow
     bool animationRunning() const;
@@ -65,6 +70,7 @@ private:
     void showBox(int number, bool marked = false);
     void resetColours();
     void setListMode(bool list);
+    std::optional<NumberChecks> execChecks(const NumberChecks& preset);
     void showCount();
     void randomPressed();
     void tick();
@@ -84,6 +90,9 @@ private:
     QLabel* m_status = nullptr;
     QLabel* m_count = nullptr;
     bool m_singleTip = false;
+    // How many numbers single-tip mode asks for: a tip's seven, or a range when choosing a set.
+    int m_fewest = TipSheet::Cells;
+    int m_most = TipSheet::Cells;
     bool m_minus = false;
     Game m_game;
     Session* m_session = nullptr;

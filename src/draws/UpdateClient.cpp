@@ -38,12 +38,17 @@ QUrl UpdateClient::requestUrl(const QUrl& server, const QDate& date)
 
 UpdateClient::Answer UpdateClient::get(const QDate& date)
 {
+    return fetch(requestUrl(m_settings.server, date));
+}
+
+UpdateClient::Answer UpdateClient::fetch(const QUrl& url)
+{
     Answer answer;
     if (m_stopped) {
         answer.stopped = true;
         return answer;
     }
-    QNetworkRequest request(requestUrl(m_settings.server, date));
+    QNetworkRequest request(url);
     request.setRawHeader("Accept", Accept);
     request.setRawHeader("User-Agent", UserAgent);
 
@@ -87,6 +92,8 @@ UpdateClient::Answer UpdateClient::get(const QDate& date)
         answer.status = status.toInt();
         answer.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         answer.body = reply->readAll();
+        answer.incomplete = reply->error() == QNetworkReply::RemoteHostClosedError ||
+                            reply->error() == QNetworkReply::UnknownNetworkError;
     } else {
         answer.failure = reply->errorString();
     }

@@ -32,6 +32,7 @@ public:
         QByteArray body;
         QString failure; // why no answer came: connection, timeout, size
         bool stopped = false;
+        bool incomplete = false; // the connection broke after the status line: the body is cut short
     };
 
     inline static const QByteArray UserAgent = "Mozilla/3.0 (compatible; Indy Library)";
@@ -43,6 +44,8 @@ public:
     UpdateClient& operator=(const UpdateClient&) = delete;
 
     Answer get(const QDate& date);
+    // One GET of a whole address (the CSV update), with the same cookies, proxy, timeout and size limit.
+    Answer fetch(const QUrl& url);
     void stop();
     bool stopped() const { return m_stopped; }
 

@@ -87,6 +87,11 @@ DatabasePage::DatabasePage(LottoZahlen& window, QWidget* parent)
                              "Fügt die Ziehungen einer CSV-Datei an, die neuer sind als die "
                              "neueste gespeicherte; die gespeicherten bleiben, wie sie sind."}),
         1, 2);
+    fileGrid->addWidget(
+        makeButton(fileBox, {"BitBtnRestore", "Rückgängig: Ziehungsdatei wiederherstellen",
+                             "Ersetzt die Ziehungsdatei durch die Sicherungskopie, die vor "
+                             "ihrer letzten Änderung angelegt wurde (nach einer Rückfrage)."}),
+        1, 3, 1, 2);
     layout->addWidget(fileBox);
 
     auto* statBox = new QGroupBox(QStringLiteral("Statistik"), this);

@@ -1,14 +1,20 @@
 #include "draws/DrawDate.h"
 #include "draws/DrawImport.h"
+#include "draws/Error.h"
 #include "gui/Attach.h"
 #include "gui/LoEingab.h"
 #include "gui/LottoZahlen.h"
+#include "session/CsvUpdate.h"
 #include "session/DrawMaintenance.h"
 #include "session/DrawUpdate.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <memory>
@@ -22,6 +28,76 @@ template <typename Action> void onClick(LottoZahlen& window, const char* name, A
                          [&window, action] { window.guarded(action); });
 }
 
+// The draws an update appended: the newest records of the file.
+DrawMaintenance::DrawCount updateCount(const Session& s, int appended)
+{
+    const std::vector<DrawRecord> records =
+        s.drawFile().exists() ? s.drawFile().readAll() : std::vector<DrawRecord>{};
+    const auto from = records.end() - std::min<std::ptrdiff_t>(appended, std::ptrdiff_t(records.size()));
+    return DrawMaintenance::DrawCount::of(std::vector<DrawRecord>(from, records.end()));
+}
+
+void showMerge(LottoZahlen& window, const DrawImport::MergeResult& result)
+{
+    Session& s = window.session();
+    const QString line = DrawMaintenance::mergeLine(s, result);
+    window.setStatus(line);
+    // The stored draws stay; the player decides which one is right.
+    if (!result.conflicts.empty())
+        window.prompts().information(line + QStringLiteral(".\n") + DrawMaintenance::conflictsText(result));
+}
+
+void mergeCsvFile(LottoZahlen& window, const QString& csv)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Cursor
+    {
+        ~Cursor() { QApplication::restoreOverrideCursor(); }
+    } cursor;
+    const DrawImport::MergeResult result = DrawMaintenance::mergeFile(window.session(), csv);
+    showMerge(window, result);
+}
+
+void chooseAndMergeCsv(LottoZahlen& window)
+{
+    Session& s = window.session();
+    if (s.busy)
+        return;
+    const QString csv =
+        window.prompts().openFileName(s.home, QStringLiteral("CSV-Dateien (*.csv)"), QStringLiteral("csv"));
+    if (!csv.isEmpty())
+        mergeCsvFile(window, csv);
+}
+
+void updateFromCsv(LottoZahlen& window)
+{
+    Session& s = window.session();
+    if (s.csvUpdateUrl.trimmed().isEmpty()) {
+        if (window.prompts().yesNo(CsvUpdate::whereToGetTheFile() +
+                                       QStringLiteral("\n\nJetzt eine heruntergeladene Datei mit \"Ziehungen "
+                                                      "ergänzen\" hinzufügen?"),
+                                   QStringLiteral("Aktualisieren")))
+            chooseAndMergeCsv(window);
+        return;
+    }
+    window.setBusy(true);
+    struct Restore
+    {
+        LottoZahlen& window;
+        ~Restore() { window.setBusy(false); }
+    } restore{window};
+    window.setProgress(DrawUpdate::Loading);
+    try {
+        const DrawImport::MergeResult result = CsvUpdate::run(s);
+        window.setProgress(QString());
+        showMerge(window, result);
+    } catch (const Error&) {
+        window.setProgress(QString());
+        window.setStatus(QStringLiteral("Aktualisierung fehlgeschlagen, nichts geändert"));
+        throw;
+    }
+}
+
 void attachUpdate(LottoZahlen& window)
 {
     auto* stop = window.control<QAbstractButton>(QStringLiteral("SpeedButton8"));
@@ -32,6 +108,10 @@ void attachUpdate(LottoZahlen& window)
         // Nothing else may run meanwhile, a second update least of all.
         if (s.busy || *running)
             return;
+        if (s.updateFromCsv) {
+            updateFromCsv(window);
+            return;
+        }
         DrawUpdate::Hooks hooks;
         hooks.progress = [&window](const QString& text) { window.setProgress(text); };
         hooks.note = [&window](const QString& text) { window.setStatus(text); };
@@ -69,6 +149,13 @@ void attachUpdate(LottoZahlen& window)
         } restore{window, stop, generate, running};
 
         const DrawUpdate::Outcome outcome = run.run();
+        if (outcome.end == DrawUpdate::End::Unreachable) {
+            window.setProgress(QString());
+            window.setStatus(QStringLiteral("Update-Server nicht erreichbar"));
+            window.prompts().error(run.unreachableMessage(outcome));
+            return;
+        }
+        window.setStatus(DrawMaintenance::addedLine(s, updateCount(s, outcome.appended)));
         if (outcome.end == DrawUpdate::End::Unreadable)
             window.prompts().error(DrawUpdate::unreadableMessage(outcome));
     };
@@ -97,18 +184,100 @@ void attachEntryAndDeletion(LottoZahlen& window)
         dialog.complain = [&window](const QString& text) { window.prompts().error(text); };
         dialog.setValue(start.value);
         window.languages().adopt(&dialog);
-        if (dialog.exec() == QDialog::Accepted)
-            DrawMaintenance::storeEntry(s, dialog.value(), start);
-        DrawMaintenance::endEntry(s, start);
+        if (dialog.exec() != QDialog::Accepted) {
+            DrawMaintenance::endEntry(s, start);
+            return;
+        }
+        const DrawEntryValue typed = dialog.value();
+        DrawMaintenance::storeEntry(s, typed, start);
+        DrawMaintenance::showNewest(s);
+        window.setStatus(QStringLiteral("Ziehung vom %1 gespeichert, %2")
+                             .arg(DrawDate::format(typed.date), DrawMaintenance::storedNewest(s)));
     });
     onClick(window, "BitBtn6", [&window] {
         Session& s = window.session();
         if (s.busy)
             return;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        DrawMaintenance::deleteShown(s);
-        QApplication::restoreOverrideCursor();
+        const auto plan = DrawMaintenance::planDeletion(s);
+        if (!plan || !window.prompts().yesNo(plan->question(), QStringLiteral("Löschen")))
+            return;
+        window.setStatus(DrawMaintenance::deleteDate(s, *plan));
     });
+    onClick(window, "BitBtnRestore", [&window] {
+        Session& s = window.session();
+        if (s.busy)
+            return;
+        const QString question = DrawMaintenance::restoreQuestion(s);
+        if (question.isEmpty()) {
+            window.prompts().information(
+                QStringLiteral("Es gibt noch keine Sicherungskopie der Ziehungsdatei."));
+            return;
+        }
+        if (window.prompts().yesNo(question, QStringLiteral("Ziehungsdatei wiederherstellen")))
+            window.setStatus(DrawMaintenance::restoreNewestBackup(s));
+    });
+}
+
+// A CSV file dropped onto the window is merged after a question, like "Ziehungen ergänzen".
+class CsvDrop : public QObject
+{
+public:
+    explicit CsvDrop(LottoZahlen& window)
+        : QObject(&window)
+        , m_window(window)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto* drag = static_cast<QDropEvent*>(event);
+            if (!csvOf(drag->mimeData()).isEmpty() && !m_window.session().busy) {
+                drag->acceptProposedAction();
+                return true;
+            }
+        } else if (event->type() == QEvent::Drop) {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const QString csv = csvOf(drop->mimeData());
+            if (!csv.isEmpty()) {
+                drop->acceptProposedAction();
+                // Asked after the drop has ended, so the dragging program is not held by the question.
+                QTimer::singleShot(0, &m_window, [this, csv] {
+                    m_window.guarded([this, csv] {
+                        if (m_window.session().busy)
+                            return;
+                        if (m_window.prompts().yesNo(
+                                QStringLiteral(
+                                    "Die Ziehungen der Datei %1 ergänzen?\nGespeicherte Ziehungen bleiben, "
+                                    "wie sie sind.")
+                                    .arg(QDir::toNativeSeparators(csv)),
+                                QStringLiteral("Ziehungen ergänzen")))
+                            mergeCsvFile(m_window, csv);
+                    });
+                });
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static QString csvOf(const QMimeData* data)
+    {
+        if (!data || data->urls().size() != 1 || !data->urls().front().isLocalFile())
+            return {};
+        const QString path = data->urls().front().toLocalFile();
+        return path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ? path : QString();
+    }
+
+    LottoZahlen& m_window;
+};
+
+void attachCsvDrop(LottoZahlen& window)
+{
+    window.setAcceptDrops(true);
+    window.installEventFilter(new CsvDrop(window));
 }
 
 } // namespace
@@ -131,57 +300,21 @@ void attachDraws(LottoZahlen& window)
         s.status = s.status.isEmpty() ? warning : warning + QStringLiteral(" – ") + s.status;
     };
 
-    if (auto* rebuild = window.control<QPushButton>(QStringLiteral("BitBtn2"))) {
-        QObject::connect(rebuild, &QPushButton::clicked, &window, [&window] {
-            window.guarded([&window] {
-                Session& s = window.session();
-                QApplication::setOverrideCursor(Qt::WaitCursor);
-                const int count =
-                    DrawImport::importFile(s.home + QLatin1String(DrawImport::DefaultCsvName), s.drawFile());
-                QApplication::restoreOverrideCursor();
-                // A rebuilt database is best seen from its newest draw.
-                if (window.lookupAction) {
-                    s.setSelectedDate(s.today);
-                    window.lookupAction();
-                }
-                window.setStatus(
-                    QStringLiteral("%1 %2 eingelesen").arg(count).arg(s.messages.text(Msg::Draws)));
-            });
-        });
-    }
-    onClick(window, "BitBtn20", [&window] {
+    onClick(window, "BitBtn2", [&window] {
         Session& s = window.session();
         if (s.busy)
             return;
-        const QString csv = window.prompts().openFileName(s.home, QStringLiteral("CSV-Dateien (*.csv)"),
-                                                          QStringLiteral("csv"));
-        if (csv.isEmpty())
+        const DrawMaintenance::Rebuild plan =
+            DrawMaintenance::planRebuild(s, s.home + QLatin1String(DrawImport::DefaultCsvName));
+        if (!window.prompts().yesNo(plan.question(), QStringLiteral("Datenbank neu anlegen")))
             return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const DrawImport::MergeResult result = DrawMaintenance::mergeFile(s, csv);
+        const QString line = DrawMaintenance::rebuild(s, plan);
         QApplication::restoreOverrideCursor();
-        const QString summary = QStringLiteral("%1 %2 ergänzt, %3 schon gespeichert, %4 abweichend")
-                                    .arg(result.appended.size())
-                                    .arg(s.messages.text(Msg::Draws))
-                                    .arg(result.skipped)
-                                    .arg(result.conflicts.size());
-        window.setStatus(summary);
-        if (result.conflicts.empty())
-            return;
-        // The stored draws stay; the player decides which one is right.
-        constexpr size_t MaxListed = 10;
-        QString text = summary + QStringLiteral(".\nDiese Ziehungen der Datei weichen von der Ziehungsdatei "
-                                                "ab und wurden nicht übernommen:\n");
-        for (size_t i = 0; i < std::min(MaxListed, result.conflicts.size()); ++i) {
-            const DrawImport::Conflict& c = result.conflicts[i];
-            text += QStringLiteral("\n%1: Datei %2, gespeichert %3")
-                        .arg(DrawDate::format(c.file.datum), DrawImport::numbersText(c.file),
-                             c.stored ? DrawImport::numbersText(*c.stored) : QStringLiteral("nichts"));
-        }
-        if (result.conflicts.size() > MaxListed)
-            text += QStringLiteral("\n… und %1 weitere").arg(result.conflicts.size() - MaxListed);
-        window.prompts().information(text);
+        window.setStatus(line);
     });
+    onClick(window, "BitBtn20", [&window] { chooseAndMergeCsv(window); });
+    attachCsvDrop(window);
     attachUpdate(window);
     attachEntryAndDeletion(window);
 }

@@ -18,11 +18,23 @@ class ClickableLabel : public QLabel
 public:
     using QLabel::QLabel;
 
+    // An elided label gives way to its neighbours: narrower than its text, it shows the text cut short
+    // with "…" and the whole text in its tooltip.
+    void setElided(bool elided);
+
+    QSize minimumSizeHint() const override;
+
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    bool isCut() const;
+    bool m_elided = false;
 };
 
 // "Lottotipp": the twelve rows of the sheet with their lock labels, result labels and edit buttons, the

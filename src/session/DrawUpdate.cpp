@@ -78,12 +78,19 @@ QString DrawUpdate::unreadableMessage(const Outcome& o)
         .arg(UpdateAnswer::shownBody(o.body));
 }
 
+QString DrawUpdate::unreachableMessage(const Outcome& o) const
+{
+    return QStringLiteral("Der Update-Server %1 ist nicht erreichbar (%2).\nDie Ziehungsdatei wurde nicht "
+                          "verändert. Die Adresse und den Proxy stellen Sie auf \"Internet-Optionen\" ein.")
+        .arg(m_session.updateServer.trimmed(), o.failure);
+}
+
 DrawUpdate::Outcome DrawUpdate::run()
 {
     Session& s = m_session;
     Actions::BusyScope busy(s);
     Outcome outcome;
-    const DrawFile file = s.drawFile();
+    DrawFile file = s.drawFile();
     file.createIfMissing();
     const std::vector<DrawRecord> stored = file.readAll();
     std::size_t count = stored.size();
@@ -114,10 +121,18 @@ DrawUpdate::Outcome DrawUpdate::run()
         } else if (answer.status == 0) {
             // No answer at all is a failure too, not a quiet "0 bytes".
             call(m_hooks.progress, QStringLiteral("Failed : ") + answer.failure);
+            // A server that does not answer the first request would fail every date the same way.
+            if (outcome.requests == 1) {
+                outcome.end = End::Unreachable;
+                outcome.failure = answer.failure;
+                break;
+            }
         } else if (answer.status == 200) {
             const UpdateAnswer::Parsed parsed = UpdateAnswer::parse(answer.body, date, last);
             if (!parsed.records.empty()) {
                 file.append(parsed.records);
+                // One backup before the run's first change is the state to go back to.
+                file = file.withoutBackups();
                 outcome.appended += int(parsed.records.size());
                 count += parsed.records.size();
                 last = parsed.records.back();
@@ -141,7 +156,7 @@ DrawUpdate::Outcome DrawUpdate::run()
         if (m_hooks.betweenRequests)
             m_hooks.betweenRequests();
     }
-    if (outcome.end != End::Unreadable && m_client.stopped())
+    if (outcome.end == End::Completed && m_client.stopped())
         outcome.end = End::Stopped;
     Actions::lookup(s);
     return outcome;

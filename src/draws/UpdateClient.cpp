@@ -96,6 +96,16 @@ UpdateClient::Answer UpdateClient::fetch(const QUrl& url)
                             reply->error() == QNetworkReply::UnknownNetworkError;
     } else {
         answer.failure = reply->errorString();
+        switch (reply->error()) {
+        case QNetworkReply::ConnectionRefusedError:
+        case QNetworkReply::HostNotFoundError:
+        case QNetworkReply::ProxyConnectionRefusedError:
+        case QNetworkReply::ProxyNotFoundError:
+            answer.unreachable = true;
+            break;
+        default:
+            break;
+        }
     }
     m_reply = nullptr;
     reply->deleteLater();

@@ -32,7 +32,8 @@ public:
         QByteArray body;
         QString failure; // why no answer came: connection, timeout, size
         bool stopped = false;
-        bool incomplete = false; // the connection broke after the status line: the body is cut short
+        bool incomplete = false;  // the connection broke after the status line: the body is cut short
+        bool unreachable = false; // no connection at all: host unknown or refused (also the proxy's)
     };
 
     inline static const QByteArray UserAgent = "Mozilla/3.0 (compatible; Indy Library)";

@@ -122,7 +122,7 @@ DrawUpdate::Outcome DrawUpdate::run()
             // No answer at all is a failure too, not a quiet "0 bytes".
             call(m_hooks.progress, QStringLiteral("Failed : ") + answer.failure);
             // A server that does not answer the first request would fail every date the same way.
-            if (outcome.requests == 1) {
+            if (outcome.requests == 1 && answer.unreachable) {
                 outcome.end = End::Unreachable;
                 outcome.failure = answer.failure;
                 break;

@@ -104,7 +104,7 @@ void TestDrawMerge::twoSeriesOfExtraDraws()
     QCOMPARE(imported.exitCode, 0);
     QCOMPARE(imported.out, QByteArray("94\n"));
     const auto records = DrawFile(home.filePath(QStringLiteral("ZahlenMax.dat"))).readAll();
-    QCOMPARE(records[41].bonus, std::uint8_t(6)); // 24.04.2026: its main draw first, then all extras
+    QCOMPARE(records[41].bonus, std::uint8_t(6));      // 24.04.2026: its main draw first, then all extras
     QCOMPARE(records[42].zahlen[6], std::uint8_t(51)); // both rows numbered 1, in file order
     QCOMPARE(records[43].zahlen[6], std::uint8_t(42));
 

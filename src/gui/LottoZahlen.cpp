@@ -99,6 +99,9 @@ LottoZahlen::LottoZahlen(const Options& options, QWidget* parent)
     m_baseFontSize = m_pages->font().pointSizeF();
     // The pages' contents never hold the window's height: a lower window scales them down instead.
     m_pages->setMinimumSize(1, 1);
+    // Narrower than designed, the draw bar could not show a whole draw; lower than three quarters, the
+    // scaled texts would be too small to read.
+    setMinimumSize(DesignedWidth, height() * 3 / 4);
 }
 
 LottoZahlen::~LottoZahlen()
@@ -409,9 +412,11 @@ void LottoZahlen::startUp()
     if (frequencyAction)
         frequencyAction();
     if (shipped)
-        s.status = QStringLiteral("%1 %2 eingelesen (mitgelieferte Ziehungen bis %3)")
-                       .arg(shipped->count)
-                       .arg(s.messages.text(Msg::Draws), DrawDate::format(shipped->newest));
+        s.status = QStringLiteral("Mitgelieferte Ziehungen eingelesen: %1 %2 bis %3 (%4 Datensätze mit den "
+                                  "Extra-Ziehungen)")
+                       .arg(shipped->mainDraws)
+                       .arg(s.messages.text(Msg::Draws), DrawDate::format(shipped->newest))
+                       .arg(shipped->count);
     showPage(QStringLiteral("TabSheet1"));
     refresh();
     // Without a stored size the window widens to what the pages show (the draw bar with seven numbers).

@@ -209,7 +209,7 @@ std::optional<ShippedImport> importShippedHistory(Session& s, const QString& his
     // Another program may have made the draw file meanwhile; it wins.
     if (!s.drawFile().createWith(records))
         return std::nullopt;
-    return ShippedImport{int(records.size()), records.back().datum};
+    return ShippedImport{int(records.size()), records.back().datum, DrawCount::of(records).main};
 }
 
 DrawImport::MergeResult mergeFile(Session& s, const QString& csvPath)

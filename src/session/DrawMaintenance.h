@@ -29,8 +29,9 @@ void deleteShown(Session& session);
 // date, nullopt when nothing was done. Throws Error when the shipped file cannot be imported.
 struct ShippedImport
 {
-    int count = 0;
+    int count = 0; // records
     double newest = 0;
+    int mainDraws = 0;
 };
 std::optional<ShippedImport> importShippedHistory(Session& session, const QString& historyPath);
 

@@ -504,7 +504,9 @@ void LottoZahlen::widenToFitPages()
 {
     // Measured once the layouts took in new texts and fonts.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    const int missing = m_pages->minimumSizeHint().width() - m_pages->width();
+    // The draw bar's texts beside the draw give way in a narrow window, but a first start shows them whole.
+    const int missing =
+        std::max(m_pages->minimumSizeHint().width() - m_pages->width(), m_tipPage->drawBarShortfall());
     if (missing > 0)
         resize(width() + missing, height());
 }

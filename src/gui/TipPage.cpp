@@ -186,6 +186,7 @@ TipPage::TipPage(LottoZahlen& window, QWidget* parent)
 
     // Draw bar: update, previous, draw line, next, cross sum, ticket number.
     auto* bar = new QHBoxLayout;
+    m_drawBar = bar;
     bar->setSpacing(4);
     auto* update = makeButton<QToolButton>(this, "SpeedButton10", QString());
     update->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
@@ -427,6 +428,11 @@ void TipPage::paintCells(int row)
         cell->setPalette(palette);
         cell->setToolTip(repeated[col] ? QString::fromUtf8(RepeatHint) : QString());
     }
+}
+
+int TipPage::drawBarShortfall() const
+{
+    return std::max(0, m_drawBar->sizeHint().width() - m_drawBar->geometry().width());
 }
 
 void TipPage::showTicket(const QString& caption, bool red)

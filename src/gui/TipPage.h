@@ -7,6 +7,7 @@
 #include <array>
 
 class LottoZahlen;
+class QHBoxLayout;
 class QLineEdit;
 class QSpinBox;
 class QToolButton;
@@ -49,6 +50,8 @@ public:
     // The ticket-number label: set by start-up and the ticket action, then by each comparison with a
     // draw's ENCORE digits.
     void showTicket(const QString& caption, bool red = false);
+    // How much wider the draw bar would need to be to show every text whole (0 when it does).
+    int drawBarShortfall() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,6 +69,7 @@ private:
     std::array<QLabel*, TipSheet::Rows> m_crossSumLabels{};
     QLabel* m_drawLine = nullptr;
     QLabel* m_crossSum = nullptr;
+    QHBoxLayout* m_drawBar = nullptr;
     QLabel* m_game = nullptr; // the game of the draw on the draw bar, e.g. "7 aus 50"
     ClickableLabel* m_ticket = nullptr;
     QSpinBox* m_tipCount = nullptr;

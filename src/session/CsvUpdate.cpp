@@ -22,19 +22,11 @@ DrawImport::MergeResult run(Session& s)
     const QString address = s.csvUpdateUrl.trimmed();
     if (address.isEmpty())
         throw Error(whereToGetTheFile());
-    UpdateClient::Settings settings;
-    settings.server = DrawUpdate::serverUrl(address);
-    if (!settings.server.isValid())
+    const QUrl url = DrawUpdate::serverUrl(address);
+    if (!url.isValid())
         throw Error(QStringLiteral("Die Adresse der Ziehungsliste \"%1\" ist ungültig.").arg(address));
-    settings.proxyHost = s.proxyHost.trimmed();
-    if (!settings.proxyHost.isEmpty()) {
-        const auto port = DrawUpdate::portNumber(s.proxyPort);
-        if (!port)
-            throw Error(QStringLiteral("Der Proxy-Port \"%1\" ist keine ganze Zahl von 1 bis 65535.")
-                            .arg(s.proxyPort));
-        settings.proxyPort = *port;
-    }
-    settings.timeoutMs = s.updateTimeoutMs;
+    UpdateClient::Settings settings = DrawUpdate::connectionSettings(s);
+    settings.server = url;
     // The whole history since 2009 is about half a megabyte.
     settings.maxBodyBytes = 64 * 1024 * 1024;
     UpdateClient client(settings);

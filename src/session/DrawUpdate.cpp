@@ -9,11 +9,26 @@ namespace {
 
 UpdateClient::Settings clientSettings(const Session& s)
 {
-    UpdateClient::Settings settings;
-    settings.server = DrawUpdate::serverUrl(s.updateServer);
-    if (!settings.server.isValid())
+    const QUrl server = DrawUpdate::serverUrl(s.updateServer);
+    if (!server.isValid())
         throw Error(
             QStringLiteral("Die Adresse des Update-Servers \"%1\" ist ungültig.").arg(s.updateServer));
+    UpdateClient::Settings settings = DrawUpdate::connectionSettings(s);
+    settings.server = server;
+    return settings;
+}
+
+void call(const std::function<void(const QString&)>& hook, const QString& text)
+{
+    if (hook)
+        hook(text);
+}
+
+} // namespace
+
+UpdateClient::Settings DrawUpdate::connectionSettings(const Session& s)
+{
+    UpdateClient::Settings settings;
     settings.proxyHost = s.proxyHost.trimmed();
     if (!settings.proxyHost.isEmpty()) {
         const auto port = DrawUpdate::portNumber(s.proxyPort);
@@ -25,14 +40,6 @@ UpdateClient::Settings clientSettings(const Session& s)
     settings.timeoutMs = s.updateTimeoutMs;
     return settings;
 }
-
-void call(const std::function<void(const QString&)>& hook, const QString& text)
-{
-    if (hook)
-        hook(text);
-}
-
-} // namespace
 
 DrawUpdate::DrawUpdate(Session& session, Hooks hooks)
     : m_session(session)

@@ -54,6 +54,8 @@ public:
     static QString unreadableMessage(const Outcome& outcome);
     // What the user reads when the server could not be reached.
     QString unreachableMessage(const Outcome& outcome) const;
+    // The proxy and the timeout of "Internet-Optionen" for a client; throws Error for an unusable port.
+    static UpdateClient::Settings connectionSettings(const Session& session);
     // "1080" -> 1080; nothing for a text that is not a port number.
     static std::optional<quint16> portNumber(const QString& text);
     // A server address typed by the user ("host", "host:port", "http://host:port"); invalid when unusable.

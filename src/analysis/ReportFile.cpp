@@ -1,18 +1,17 @@
 #include "analysis/ReportFile.h"
 
+#include "draws/AtomicFile.h"
 #include "draws/Error.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace ReportFile {
 
 void write(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (const QString reason = AtomicFile::replace(path, bytes); !reason.isEmpty())
         throw FileError(QStringLiteral("Der Bericht kann nicht geschrieben werden: %1\n(%2)")
-                            .arg(QDir::toNativeSeparators(path), file.errorString()));
+                            .arg(QDir::toNativeSeparators(path), reason));
 }
 
 } // namespace ReportFile

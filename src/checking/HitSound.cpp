@@ -1,7 +1,8 @@
 #include "checking/HitSound.h"
 
+#include "draws/AtomicFile.h"
+
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 #include <cmath>
 #include <numbers>
@@ -70,8 +71,7 @@ bool ensureFile(const QString& path)
     if (QFileInfo::exists(path))
         return true;
     const QByteArray bytes = chirpWave();
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return AtomicFile::replace(path, bytes).isEmpty();
 }
 
 } // namespace HitSound

@@ -4,6 +4,7 @@
 #include "session/SettingsStore.h"
 #include "tipfiles/TipFile.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -85,6 +86,13 @@ std::optional<QDate> Args::date(const QString& option)
     const QDate d = DrawDate::parse(*text);
     if (!d.isValid())
         throw UsageError{option + QStringLiteral(": not a date dd.mm.yyyy: ") + *text};
+    // Earlier dates than the pickers' are taken (a lookup before the first draw), but not dates no draw
+    // file can hold: negative years, the year 9999.
+    static const QDate first(1900, 1, 1);
+    static const QDate last(2199, 12, 31);
+    if (d < first || d > last)
+        throw UsageError{QStringLiteral("%1: %2 lies outside %3 to %4")
+                             .arg(option, *text, DrawDate::format(first), DrawDate::format(last))};
     return d;
 }
 
@@ -100,11 +108,26 @@ std::optional<int> Args::integer(const QString& option)
     return v;
 }
 
+void warn(const QString& text)
+{
+    const QByteArray bytes = (QStringLiteral("numerant-cli: warning: ") + text + QLatin1Char('\n')).toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+}
+
 Session Context::makeSession() const
 {
     Session s(home);
     // What the window showed when it was last closed; the command line never writes the store.
-    StoredSettings::restoreAll(SettingsStore::openDefault(SettingsStore::Mode::ReadOnly), s);
+    const SettingsStore store = SettingsStore::openDefault(SettingsStore::Mode::ReadOnly);
+    if (store.unreadable()) {
+        static bool warned = false;
+        if (!warned) {
+            warned = true;
+            warn(QStringLiteral("the settings store %1 cannot be read; the designed defaults are used")
+                     .arg(QDir::toNativeSeparators(store.filePath())));
+        }
+    }
+    StoredSettings::restoreAll(store, s);
     if (gameRules)
         s.gameRules = *gameRules;
     if (messages)
@@ -114,13 +137,9 @@ Session Context::makeSession() const
         if (skipped == 0 || warned)
             return;
         warned = true;
-        const QByteArray text =
-            QStringLiteral("numerant-cli: warning: %1 record(s) of %2 skipped: their date "
-                           "is not a draw date from %3 to 31.12.2199\n")
-                .arg(skipped)
-                .arg(path, DrawDate::format(DrawDate::earliestPickerDate()))
-                .toUtf8();
-        std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
+        warn(QStringLiteral("%1 record(s) of %2 skipped: their date is not a draw date from %3 to 31.12.2199")
+                 .arg(skipped)
+                 .arg(path, DrawDate::format(DrawDate::earliestPickerDate())));
     };
     return s;
 }
@@ -173,9 +192,18 @@ void applyOptionArgs(Args& args, Session& session)
         const auto name = setting.section(QLatin1Char('='), 0, 0);
         bool ok = false;
         const int value = setting.section(QLatin1Char('='), 1).toInt(&ok);
-        if (!ok || !session.options.set(name, value))
+        const GeneratorOptions::Field* field = GeneratorOptions::field(name);
+        if (!ok || !field)
             throw UsageError{QStringLiteral("--set KEY=VALUE with a known option key or control name: ") +
                              setting};
+        // The window's controls cannot show another value; clamping it would run other options than asked.
+        if (value < field->minimum || value > field->maximum)
+            throw UsageError{QStringLiteral("--set %1: %2 lies outside %3..%4")
+                                 .arg(name)
+                                 .arg(value)
+                                 .arg(field->minimum)
+                                 .arg(field->maximum)};
+        session.options.set(*field, value);
     }
 }
 

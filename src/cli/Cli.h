@@ -77,6 +77,9 @@ struct RegisterCommand
                     HomeUse home = HomeUse::ReadOnly);
 };
 
+// One line "numerant-cli: warning: ..." on stderr.
+void warn(const QString& text);
+
 // Output to stdout; a failed write throws CommandError, and main flushes and checks once more at exit.
 void printJson(const QJsonValue& value);
 // What `import --merge` and `update --csv-url` print: added, skipped and the conflicts.

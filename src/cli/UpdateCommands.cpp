@@ -57,6 +57,8 @@ int updateCommand(Cli::Context& context)
         throw Cli::CommandError(DrawUpdate::unreadableMessage(outcome));
     if (outcome.end == DrawUpdate::End::Unreachable)
         throw Cli::CommandError(update.unreachableMessage(outcome));
+    if (outcome.unanswered())
+        throw Cli::CommandError(DrawUpdate::noAnswerMessage(outcome));
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "cli/Cli.h"
 #include "draws/Error.h"
 #include "language/LanguageFiles.h"
+#include "language/MessageTable.h"
 #include "session/Home.h"
 
 #include <QCoreApplication>
@@ -85,6 +86,8 @@ int main(int argc, char** argv)
             if (!messages)
                 return fail(1,
                             QStringLiteral("cannot read the messages of language %1: %2").arg(args[1], path));
+            if (const int missing = MessageTable().replaceAll(*messages); missing > 0)
+                Cli::warn(MessageTable::shortFileNote(path, missing));
         } else if (args[0] == QLatin1String("--home")) {
             if (args[1].isEmpty())
                 return usageError(QStringLiteral("--home needs a folder, not an empty text"));

@@ -1,17 +1,29 @@
 #include "draws/DrawFile.h"
 
+#include "draws/AtomicFile.h"
 #include "draws/DrawBackups.h"
 #include "draws/DrawDate.h"
 #include "draws/Error.h"
 #include "draws/WriteFaults.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
-#include <algorithm>
+#include <QSysInfo>
+#include <QThread>
 #include <cmath>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -28,33 +40,101 @@ QString injectedFailure()
     return QString::fromLocal8Bit(WriteFaults::failureText());
 }
 
-// Held for a whole read-modify-write. A lock left behind by a killed process is taken over at once:
-// QLockFile sees that its process is gone.
+#ifdef Q_OS_UNIX
+// A lock file that no live writer holds: a writer keeps an advisory lock (flock) on its lock file for as
+// long as it holds it, and the system drops that lock when the process dies, however it dies. A file
+// with no process id may belong to a writer that has just created it and not yet locked it, so it is
+// left alone for its first second.
+bool removeIfAbandoned(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool removed = false;
+    const bool heldByNoOne = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (heldByNoOne || errno != EWOULDBLOCK) {
+        QFile file;
+        const bool opened = file.open(::dup(fd), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+        const QList<QByteArray> lines = opened ? file.read(1024).split('\n') : QList<QByteArray>{};
+        const qint64 pid = lines.value(0).trimmed().toLongLong();
+        const QByteArray host = lines.value(2).trimmed();
+        const QFileInfo info(path);
+        bool abandoned = false;
+        if (pid <= 0)
+            abandoned = info.lastModified().msecsTo(QDateTime::currentDateTime()) >= 1000;
+        else if (heldByNoOne)
+            abandoned = true;
+        else // no advisory locks on this file system: only a process known to be gone
+            abandoned = (host.isEmpty() || host == QSysInfo::machineHostName().toUtf8()) &&
+                        ::kill(pid_t(pid), 0) == -1 && errno == ESRCH;
+        // Removed only while the path still names the file inspected: another writer may have taken
+        // the abandoned lock over and made a new one meanwhile.
+        struct stat inspected = {}, named = {};
+        if (abandoned && ::fstat(fd, &inspected) == 0 && ::stat(name.constData(), &named) == 0 &&
+            inspected.st_dev == named.st_dev && inspected.st_ino == named.st_ino)
+            removed = ::unlink(name.constData()) == 0;
+    }
+    ::close(fd);
+    return removed;
+}
+#endif
+
+// Held for a whole read-modify-write. A lock left behind by a killed process (or one killed while taking
+// an abandoned lock over) is taken over at once; the wait and its message are only for a live writer.
 class WriteLock
 {
 public:
     explicit WriteLock(const QString& path)
-        : m_lock(path + QStringLiteral(".lock"))
+        : m_path(path + QStringLiteral(".lock"))
+        , m_lock(m_path)
     {
-        if (m_lock.tryLock(DrawFile::LockWaitMs)) {
-            if (!WriteFaults::stepFails())
-                return;
-            m_lock.unlock();
-            throw error(QStringLiteral("Die Ziehungsdatei kann nicht gesperrt werden"), path,
-                        injectedFailure());
+        // The age of a lock says nothing: an update may hold it for minutes.
+        m_lock.setStaleLockTime(0);
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            if (m_lock.tryLock(0)) {
+                if (!WriteFaults::stepFails())
+                    return;
+                m_lock.unlock();
+                throw error(QStringLiteral("Die Ziehungsdatei kann nicht gesperrt werden"), path,
+                            injectedFailure());
+            }
+            if (m_lock.error() != QLockFile::LockFailedError)
+                throw error(QStringLiteral("Die Ziehungsdatei kann nicht gesperrt werden"), m_path,
+                            m_lock.error() == QLockFile::PermissionError
+                                ? QStringLiteral("keine Schreibberechtigung")
+                                : QStringLiteral("die Sperrdatei kann nicht geschrieben werden; ist der "
+                                                 "Datenträger voll?"));
+            if (takeOverAbandoned())
+                continue;
+            if (waited.elapsed() >= DrawFile::LockWaitMs)
+                break;
+            QThread::msleep(50);
         }
-        if (m_lock.error() == QLockFile::LockFailedError)
-            throw error(QStringLiteral("Die Ziehungsdatei wird gerade von einem anderen Programm geändert"),
-                        path,
-                        QStringLiteral("nach %1 Sekunden Warten abgebrochen; bitte noch einmal versuchen")
-                            .arg(DrawFile::LockWaitMs / 1000));
-        throw error(QStringLiteral("Die Ziehungsdatei kann nicht gesperrt werden"),
-                    path + QStringLiteral(".lock"),
-                    m_lock.error() == QLockFile::PermissionError ? QStringLiteral("keine Schreibberechtigung")
-                                                                 : QStringLiteral("unbekannter Fehler"));
+        throw error(QStringLiteral("Die Ziehungsdatei wird gerade von einem anderen Programm geändert"), path,
+                    QStringLiteral("nach %1 Sekunden Warten abgebrochen; bitte noch einmal versuchen")
+                        .arg(DrawFile::LockWaitMs / 1000));
     }
 
 private:
+    bool takeOverAbandoned()
+    {
+#ifdef Q_OS_UNIX
+        // QLockFile's own take-over goes through this helper lock; one left by a killed take-over
+        // would stop every later one.
+        const QString helper = m_path + QStringLiteral(".rmlock");
+        removeIfAbandoned(helper);
+        QLockFile takeOver(helper);
+        takeOver.setStaleLockTime(0);
+        return takeOver.tryLock(0) && removeIfAbandoned(m_path);
+#else
+        return false;
+#endif
+    }
+
+    QString m_path;
     QLockFile m_lock;
 };
 
@@ -174,28 +254,13 @@ void DrawFile::writeBytes(const QByteArray& bytes) const
     if (m_backups)
         DrawBackups::keep(m_path);
 
-    // QSaveFile writes to a unique temporary file beside the draw file and discards it unless
-    // commit() syncs it and renames it over the draw file.
-    QSaveFile file(m_path);
-    if (WriteFaults::stepFails())
-        throw error(QStringLiteral("Die temporäre Ziehungsdatei kann nicht angelegt werden"), m_path,
-                    injectedFailure());
-    if (!file.open(QIODevice::WriteOnly))
-        throw error(QStringLiteral("Die temporäre Ziehungsdatei kann nicht angelegt werden"), m_path,
-                    file.errorString());
-    for (qsizetype at = 0; at < bytes.size(); at += BlockSize) {
-        const qsizetype size = std::min(BlockSize, bytes.size() - at);
-        const bool failed = WriteFaults::stepFails();
-        if (failed || file.write(bytes.constData() + at, size) != size || !file.flush())
-            throw error(QStringLiteral("Die temporäre Ziehungsdatei kann nicht geschrieben werden"), m_path,
-                        failed ? injectedFailure() : file.errorString());
-    }
-    const bool failed = WriteFaults::stepFails();
-    if (failed || !file.commit())
-        throw error(QStringLiteral("Die Ziehungsdatei kann nicht ersetzt werden"), m_path,
-                    failed ? injectedFailure() : file.errorString());
-    // The new file is in place; a kill from here on leaves only the lock, which the next writer takes over.
-    WriteFaults::stepFails();
+    // Called under the lock: no other writer's temporary file can be in the making.
+    AtomicFile::removeLeftovers(m_path);
+    AtomicFile::Options options;
+    options.nonRegular = AtomicFile::NonRegular::Refuse;
+    options.blockSize = BlockSize;
+    if (const QString reason = AtomicFile::replace(m_path, bytes, options); !reason.isEmpty())
+        throw error(QStringLiteral("Die Ziehungsdatei kann nicht geschrieben werden"), m_path, reason);
 }
 
 std::vector<DrawRecord> DrawFile::withInserted(const std::vector<DrawRecord>& records, const DrawRecord& n)

@@ -36,6 +36,35 @@ QUrl UpdateClient::requestUrl(const QUrl& server, const QDate& date)
     return url;
 }
 
+namespace {
+
+// A connection that broke, or a body shorter than announced or not decodable: whatever arrived is a
+// part at best. HTTP error statuses (404, 500) are answers and are told apart by their status.
+bool brokenOff(QNetworkReply::NetworkError error)
+{
+    return (error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied) ||
+           error == QNetworkReply::ProtocolFailure;
+}
+
+} // namespace
+
+QString UpdateClient::failureText(const QNetworkReply& reply) const
+{
+    const QNetworkReply::NetworkError error = reply.error();
+    if (m_settings.proxyHost.isEmpty() || error >= QNetworkReply::ContentAccessDenied)
+        return reply.errorString();
+    // Through a proxy every connection goes to the proxy: a host not found is the proxy's, not the
+    // server's whose name Qt puts in its text.
+    const QString proxy = QStringLiteral("%1:%2").arg(m_settings.proxyHost).arg(m_settings.proxyPort);
+    if (error == QNetworkReply::HostNotFoundError)
+        return QStringLiteral("Proxy %1 nicht gefunden").arg(proxy);
+    if (error == QNetworkReply::ConnectionRefusedError || error == QNetworkReply::TimeoutError ||
+        error == QNetworkReply::ProxyConnectionRefusedError || error == QNetworkReply::ProxyNotFoundError ||
+        error == QNetworkReply::ProxyTimeoutError || error == QNetworkReply::ProxyConnectionClosedError)
+        return QStringLiteral("Proxy %1 nicht erreichbar (%2)").arg(proxy, reply.errorString());
+    return QStringLiteral("%1 (über den Proxy %2)").arg(reply.errorString(), proxy);
+}
+
 UpdateClient::Answer UpdateClient::get(const QDate& date)
 {
     return fetch(requestUrl(m_settings.server, date));
@@ -88,14 +117,14 @@ UpdateClient::Answer UpdateClient::fetch(const QUrl& url)
         // An answer that was complete before the stop still counts.
         answer.stopped = true;
         answer.failure = QStringLiteral("gestoppt");
-    } else if (status.isValid()) {
+    } else if (status.isValid() && !brokenOff(reply->error())) {
         answer.status = status.toInt();
         answer.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         answer.body = reply->readAll();
         answer.incomplete = reply->error() == QNetworkReply::RemoteHostClosedError ||
                             reply->error() == QNetworkReply::UnknownNetworkError;
     } else {
-        answer.failure = reply->errorString();
+        answer.failure = failureText(*reply);
         switch (reply->error()) {
         case QNetworkReply::ConnectionRefusedError:
         case QNetworkReply::HostNotFoundError:

@@ -12,7 +12,8 @@ class QNetworkReply;
 // The HTTP side of the draw update: one GET per date on the maker's server, with cookies kept and
 // redirects followed for the whole run, through an HTTP proxy when one is set. get() waits in a local
 // event loop, so the window keeps handling input; stop() from an event handled meanwhile ends the
-// request at once. A request that takes longer than the timeout is given up.
+// request at once. A request that takes longer than the timeout is given up. An answer that broke off
+// before its end counts as none: its body is dropped.
 class UpdateClient
 {
 public:
@@ -30,7 +31,7 @@ public:
         int status = 0; // the HTTP status; 0 when no answer came
         QString reason; // the status text
         QByteArray body;
-        QString failure; // why no answer came: connection, timeout, size
+        QString failure; // why no (whole) answer came: connection, timeout, size, broken off
         bool stopped = false;
         bool incomplete = false;  // the connection broke after the status line: the body is cut short
         bool unreachable = false; // no connection at all: host unknown or refused (also the proxy's)
@@ -53,6 +54,8 @@ public:
     static QUrl requestUrl(const QUrl& server, const QDate& date);
 
 private:
+    QString failureText(const QNetworkReply& reply) const;
+
     Settings m_settings;
     QNetworkAccessManager m_manager;
     QPointer<QNetworkReply> m_reply;

@@ -158,6 +158,8 @@ void attachUpdate(LottoZahlen& window)
         window.setStatus(DrawMaintenance::addedLine(s, updateCount(s, outcome.appended)));
         if (outcome.end == DrawUpdate::End::Unreadable)
             window.prompts().error(DrawUpdate::unreadableMessage(outcome));
+        else if (outcome.unanswered())
+            window.prompts().error(DrawUpdate::noAnswerMessage(outcome));
     };
     onClick(window, "BitBtn1", update);
     onClick(window, "SpeedButton10", update);

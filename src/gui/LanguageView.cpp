@@ -301,12 +301,12 @@ void LanguageView::applyTo(QWidget* view, const QList<Item>& items,
     }
 }
 
-void LanguageView::apply(const QString& folder, const QString& code, MessageTable& messages)
+QString LanguageView::apply(const QString& folder, const QString& code, MessageTable& messages)
 {
     const QDir dir(folder);
     const auto base = LanguageFiles::readLines(dir.filePath(QLatin1String(LanguageFiles::CaptionFile)));
     if (!base)
-        return;
+        return {};
     const LanguageFiles::CaptionRecords read(
         *base, LanguageFiles::readLines(
                    dir.filePath(QLatin1String(LanguageFiles::CaptionFile) + QLatin1Char('.') + code)));
@@ -334,9 +334,11 @@ void LanguageView::apply(const QString& folder, const QString& code, MessageTabl
             }
         }
     }
-    if (const auto lines =
-            LanguageFiles::readLines(dir.filePath(QLatin1String(LanguageFiles::MessageStem) + code)))
-        messages.replaceAll(*lines);
+    const QString messageFile = dir.filePath(QLatin1String(LanguageFiles::MessageStem) + code);
+    if (const auto lines = LanguageFiles::readLines(messageFile))
+        if (const int missing = messages.replaceAll(*lines); missing > 0)
+            return MessageTable::shortFileNote(QDir::toNativeSeparators(messageFile), missing);
+    return {};
 }
 
 LanguageView::Export LanguageView::exportTexts(const QList<QWidget*>& extraViews) const

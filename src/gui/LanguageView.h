@@ -33,7 +33,8 @@ public:
     void adopt(QWidget* view);
 
     // Applies the files of `code` from `folder`; does nothing when the caption file is missing.
-    void apply(const QString& folder, const QString& code, MessageTable& messages);
+    // Returns a note for the user when the message file had too few lines; empty otherwise.
+    QString apply(const QString& folder, const QString& code, MessageTable& messages);
 
     // The caption file and its translation template, over the standing views and then `extraViews`
     // (views made only for the export).

@@ -219,7 +219,10 @@ void LottoZahlen::applyLanguage(int number)
     QtTranslations::load(QtTranslations::codeOf(number));
     const LanguageFiles::Language* language = LanguageFiles::byNumber(number);
     if (language) {
-        m_languages.apply(m_languageFolder, QLatin1String(language->code), m_session.messages);
+        const QString note =
+            m_languages.apply(m_languageFolder, QLatin1String(language->code), m_session.messages);
+        if (!note.isEmpty())
+            setStatus(note);
     }
     m_session.language = number;
     for (int n = 0; n < LanguageFiles::LanguageCount; ++n) {

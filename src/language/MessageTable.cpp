@@ -1,8 +1,27 @@
 #include "language/MessageTable.h"
 
+#include <algorithm>
+
 MessageTable::MessageTable()
     : m_texts(defaults())
 {
+}
+
+int MessageTable::replaceAll(const QStringList& lines)
+{
+    const QStringList own = defaults();
+    m_texts = lines;
+    for (qsizetype i = lines.size(); i < own.size(); ++i)
+        m_texts << own.at(i);
+    return int(std::max<qsizetype>(own.size() - lines.size(), 0));
+}
+
+QString MessageTable::shortFileNote(const QString& path, int missing)
+{
+    return QStringLiteral("Die Meldungsdatei %1 hat %2 Zeilen zu wenig; für diese Meldungen bleiben die "
+                          "Texte des Programms.")
+        .arg(path)
+        .arg(missing);
 }
 
 QStringList MessageTable::defaults()

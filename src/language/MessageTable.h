@@ -64,8 +64,9 @@ enum class Msg : int
     TipFileNotCreated = 55,
 };
 
-// The indexed texts that operations join at run time. A language file replaces the whole list;
-// an index past its end reads as empty text.
+// The indexed texts that operations join at run time. A language file replaces the list; where it has
+// fewer lines than the table (damaged or cut short), the rest keep the program's own texts. An index
+// past the end reads as empty text.
 class MessageTable
 {
 public:
@@ -76,10 +77,13 @@ public:
         return index >= 0 && index < m_texts.size() ? m_texts.at(index) : QString();
     }
     QString text(Msg id) const { return text(int(id)); }
-    void replaceAll(const QStringList& lines) { m_texts = lines; }
+    // Returns how many entries the lines lacked, for a warning.
+    int replaceAll(const QStringList& lines);
     int size() const { return int(m_texts.size()); }
 
     static QStringList defaults();
+    // What the user reads once about a message file with `missing` lines too few.
+    static QString shortFileNote(const QString& path, int missing);
 
 private:
     QStringList m_texts;

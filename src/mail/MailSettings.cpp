@@ -1,10 +1,10 @@
 #include "mail/MailSettings.h"
 
+#include "draws/AtomicFile.h"
 #include "draws/Error.h"
 
 #include <QFile>
 #include <QList>
-#include <QSaveFile>
 #include <cctype>
 
 namespace {
@@ -94,17 +94,11 @@ void MailSettings::save(const QString& path, const MailSettings& settings)
         return FileError{QStringLiteral("Die Mail-Einstellungen konnten nicht gespeichert werden (") +
                          detail + QStringLiteral("): ") + path};
     };
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw failure(file.errorString());
     // The temporary file would otherwise take the old file's or the default mode.
-    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        throw failure(file.errorString());
-    const QByteArray bytes = serialize(settings);
-    if (file.write(bytes) != bytes.size())
-        throw failure(file.errorString());
-    if (!file.commit())
-        throw failure(file.errorString());
+    AtomicFile::Options options;
+    options.ownerOnly = true;
+    if (const QString reason = AtomicFile::replace(path, serialize(settings), options); !reason.isEmpty())
+        throw failure(reason);
 }
 
 std::optional<HostAndPort> HostAndPort::parse(const QString& text)

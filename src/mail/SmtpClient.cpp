@@ -1,14 +1,21 @@
 #include "mail/SmtpClient.h"
 
 #include "draws/Error.h"
+#include "mail/SmtpReplies.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QSysInfo>
 #include <QUrl>
 #include <QUuid>
+#include <chrono>
+#include <condition_variable>
 #include <curl/curl.h>
 #include <memory>
+#include <mutex>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 SmtpAccount SmtpAccount::from(const QString& hostField, const QString& user, const QString& password,
                               bool verifyCertificate)
@@ -53,14 +60,14 @@ struct Trace
     const SmtpClient::StatusSink* status = nullptr;
     const std::atomic<bool>* cancel = nullptr;
     bool wantAuth = false;
-    bool greeted = false;
-    bool authSent = false;
+    SmtpReplies replies;
     bool mailSent = false;
     bool noAuthAbort = false;
-    bool rcptPending = false;
-    int accepted = 0;
-    QStringList refused;
-    QString authReply; // the server's verdict on the login
+    // When the conversation last moved (steady clock, ms), and the connection, for the watchdog.
+    std::atomic<qint64> lastActivity{0};
+    std::mutex socketMutex; // the socket is never shut down after curl closed it: its number may be reused
+    int socket = -1;
+    std::atomic<bool> tooQuiet{false};
 
     void show(const QString& text) const
     {
@@ -74,39 +81,91 @@ QString lineOf(const char* data, size_t size)
     return QString::fromUtf8(data, qsizetype(size)).trimmed();
 }
 
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+int onSocket(void* user, curl_socket_t socket, curlsocktype)
+{
+    auto& t = *static_cast<Trace*>(user);
+    const std::lock_guard lock(t.socketMutex);
+    t.socket = int(socket);
+    return CURL_SOCKOPT_OK;
+}
+
+int onCloseSocket(void* user, curl_socket_t socket)
+{
+    auto& t = *static_cast<Trace*>(user);
+    const std::lock_guard lock(t.socketMutex);
+    if (t.socket == int(socket))
+        t.socket = -1;
+    return ::close(socket);
+}
+
+// Silence in both directions for longer than the limit ends the send, wherever it stalls. curl's own
+// timeouts add up (connect, then each reply) and do not wake a wait in every state, so a stalled send
+// could take twice the stated limit; shutting the socket down ends any wait at once.
+class Watchdog
+{
+public:
+    Watchdog(Trace& trace, int limitSeconds)
+        : m_thread([this, &trace, limitMs = qint64(limitSeconds) * 1000] {
+            std::unique_lock lock(m_mutex);
+            trace.lastActivity = steadyMs();
+            while (!m_done) {
+                m_wake.wait_for(lock, std::chrono::milliseconds(100));
+                if (!m_done && steadyMs() - trace.lastActivity > limitMs) {
+                    const std::lock_guard socketLock(trace.socketMutex);
+                    if (trace.socket >= 0) {
+                        trace.tooQuiet = true;
+                        ::shutdown(trace.socket, SHUT_RDWR);
+                        return;
+                    }
+                }
+            }
+        })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_done = false;
+    std::thread m_thread;
+};
+
 int onTrace(CURL*, curl_infotype type, char* data, size_t size, void* user)
 {
     auto& t = *static_cast<Trace*>(user);
+    // A command sent is no sign of life: curl's QUIT after its own timeout would restart the wait.
+    if (type == CURLINFO_HEADER_IN || type == CURLINFO_DATA_IN || type == CURLINFO_DATA_OUT)
+        t.lastActivity = steadyMs();
     if (type == CURLINFO_HEADER_IN) {
-        for (const QString& line : lineOf(data, size).split(QLatin1Char('\n'))) {
-            const QString reply = line.trimmed();
-            if (reply.isEmpty())
-                continue;
-            if (!t.greeted && reply.startsWith(QLatin1String("220")))
-                t.greeted = true;
-            const bool continued = reply.size() > 3 && reply[3] == QLatin1Char('-');
-            if (t.rcptPending && !continued) {
-                t.rcptPending = false;
-                if (reply.startsWith(QLatin1Char('2')))
-                    ++t.accepted;
-                else
-                    t.refused << reply;
-            }
-            if (t.authSent && t.authReply.isEmpty() && !continued && !reply.startsWith(QLatin1String("334")))
-                t.authReply = reply;
+        for (const QString& reply : t.replies.received(data, size))
             t.show(reply);
-        }
     } else if (type == CURLINFO_HEADER_OUT) {
         const QString line = lineOf(data, size);
         const QString upper = line.toUpper();
         if (upper.startsWith(QLatin1String("AUTH "))) {
-            t.authSent = true;
+            t.replies.authSent = true;
             t.show(QStringLiteral("AUTH LOGIN"));
         } else if (upper.startsWith(QLatin1String("MAIL FROM:"))) {
             t.mailSent = true;
             t.show(line);
         } else if (upper.startsWith(QLatin1String("RCPT TO:"))) {
-            t.rcptPending = true;
+            t.replies.rcptPending = true;
             t.show(line);
         } else if (upper.startsWith(QLatin1String("EHLO")) || upper.startsWith(QLatin1String("HELO")) ||
                    upper == QLatin1String("STARTTLS") || upper == QLatin1String("DATA") ||
@@ -127,7 +186,7 @@ int onTrace(CURL*, curl_infotype type, char* data, size_t size, void* user)
 int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     auto& t = *static_cast<Trace*>(user);
-    if (t.wantAuth && t.mailSent && !t.authSent) {
+    if (t.wantAuth && t.mailSent && !t.replies.authSent) {
         t.noAuthAbort = true;
         return 1;
     }
@@ -184,18 +243,44 @@ QString errorText(CURLcode code, const char* detail, const Trace& trace, const S
             .arg(where);
     case CURLE_LOGIN_DENIED:
         return QStringLiteral("Anmeldung am Server abgelehnt: ") +
-               (trace.authReply.isEmpty() ? curlText : trace.authReply);
+               (trace.replies.authReply.isEmpty() ? curlText : trace.replies.authReply);
     case CURLE_OPERATION_TIMEDOUT:
-        return QStringLiteral("Der Server %1 antwortet nicht (%2).").arg(where, curlText);
+        return QStringLiteral("Der Server %1 antwortet nicht (seit %2 s keine Antwort).")
+            .arg(where)
+            .arg(account.responseTimeoutSeconds);
     case CURLE_COULDNT_CONNECT:
     case CURLE_COULDNT_RESOLVE_HOST:
         return QStringLiteral("Keine Verbindung zum Server %1 (%2).").arg(where, curlText);
     default:
         break;
     }
-    if (trace.rcptPending || (trace.accepted == 0 && !trace.refused.isEmpty()))
-        return QStringLiteral("Kein Empfänger wurde angenommen: ") + trace.refused.join(QStringLiteral("; "));
-    return curlText;
+    if (trace.replies.rcptPending || (trace.replies.accepted == 0 && !trace.replies.refused.isEmpty()))
+        return QStringLiteral("Kein Empfänger wurde angenommen: ") +
+               trace.replies.refused.join(QStringLiteral("; "));
+    // curl's own texts are English and speak of its internals; the server's reply says what happened.
+    const QString reply = trace.replies.lastReply.isEmpty()
+                              ? QString()
+                              : QStringLiteral(" Letzte Antwort des Servers: ") + trace.replies.lastReply;
+    if (trace.replies.lastReply.startsWith(QLatin1Char('4')) ||
+        trace.replies.lastReply.startsWith(QLatin1Char('5')))
+        return QStringLiteral("Der Server %1 hat die Nachricht abgelehnt: %2")
+            .arg(where, trace.replies.lastReply);
+    switch (code) {
+    case CURLE_WEIRD_SERVER_REPLY:
+        return QStringLiteral("Der Server %1 hat unverständlich geantwortet.").arg(where) + reply;
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_GOT_NOTHING:
+        return QStringLiteral("Die Verbindung zum Server %1 ist abgebrochen.").arg(where) + reply;
+    case CURLE_SSL_CONNECT_ERROR:
+        return QStringLiteral("Die verschlüsselte Verbindung zum Server %1 kam nicht zustande.").arg(where) +
+               reply;
+    default:
+        return QStringLiteral("Senden über den Server %1 fehlgeschlagen (Fehler %2).")
+                   .arg(where)
+                   .arg(int(code)) +
+               reply;
+    }
 }
 
 } // namespace
@@ -341,19 +426,30 @@ SendResult send(const SmtpAccount& account, const MailMessage& message, const St
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &trace);
 
     trace.show(QStringLiteral("Verbinde mit %1:%2").arg(account.server.host).arg(account.server.port));
-    const CURLcode code = curl_easy_perform(c);
-    curl.reset(); // closes the connection before the result is reported
-    result.connected = trace.greeted;
-    result.refused = trace.refused;
+    curl_easy_setopt(c, CURLOPT_SOCKOPTFUNCTION, onSocket);
+    curl_easy_setopt(c, CURLOPT_SOCKOPTDATA, &trace);
+    curl_easy_setopt(c, CURLOPT_CLOSESOCKETFUNCTION, onCloseSocket);
+    curl_easy_setopt(c, CURLOPT_CLOSESOCKETDATA, &trace);
+    CURLcode code = CURLE_OK;
+    {
+        const Watchdog watchdog(trace, account.responseTimeoutSeconds);
+        code = curl_easy_perform(c);
+        // Closes the connection before the result is reported; its QUIT waits for a reply too.
+        curl.reset();
+    }
+    result.connected = trace.replies.greeted;
+    result.refused = trace.replies.refused;
     if (trace.noAuthAbort)
         return fail(
             QStringLiteral("Der Server hat keine Anmeldung (AUTH LOGIN) angeboten; die Nachricht wurde "
                            "nicht gesendet."));
+    if (trace.tooQuiet)
+        return fail(errorText(CURLE_OPERATION_TIMEDOUT, "", trace, account));
     if (code == CURLE_ABORTED_BY_CALLBACK)
         return fail(QStringLiteral("Senden abgebrochen."));
     if (code != CURLE_OK)
         return fail(errorText(code, errorBuffer, trace, account));
-    if (trace.wantAuth && !trace.authSent)
+    if (trace.wantAuth && !trace.replies.authSent)
         return fail(QStringLiteral("Der Server hat keine Anmeldung (AUTH LOGIN) angeboten."));
     result.sent = true;
     trace.show(QStringLiteral("Nachricht gesendet"));

@@ -77,6 +77,13 @@ void DrawUpdate::stop()
     m_client.stop();
 }
 
+QString DrawUpdate::noAnswerMessage(const Outcome& o)
+{
+    return QStringLiteral("Der Update-Server hat auf keine der %1 Anfragen geantwortet: %2")
+        .arg(o.requests)
+        .arg(o.lastFailure);
+}
+
 QString DrawUpdate::unreadableMessage(const Outcome& o)
 {
     return QStringLiteral("Die Antwort des Servers für den %1 ist nicht lesbar (Zeile %2):\n\n%3")
@@ -101,11 +108,10 @@ DrawUpdate::Outcome DrawUpdate::run()
     file.createIfMissing();
     const std::vector<DrawRecord> stored = file.readAll();
     std::size_t count = stored.size();
-    DrawRecord last = stored.empty() ? DrawRecord{} : stored.back();
 
     std::optional<QDate> newest;
     if (!stored.empty()) {
-        newest = DrawDate::toQDate(last.datum);
+        newest = DrawDate::toQDate(stored.back().datum);
         s.setSelectedDate(*newest);
     }
     QDate date = UpdateAnswer::firstRequestDate(newest, s.selectedDate, s.gameRules);
@@ -134,16 +140,36 @@ DrawUpdate::Outcome DrawUpdate::run()
                 outcome.failure = answer.failure;
                 break;
             }
-        } else if (answer.status == 200) {
-            const UpdateAnswer::Parsed parsed = UpdateAnswer::parse(answer.body, date, last);
+            outcome.lastFailure = answer.failure;
+        }
+        if (answer.status != 0)
+            ++outcome.answered;
+        if (answer.status == 200) {
+            UpdateAnswer::Parsed parsed;
+            QDate storedUpTo;
+            // Appended on what the file holds under the lock, not on what it held at the start: another
+            // update may have stored this date meanwhile, and it must not be stored twice.
+            file.modify(
+                [&](const std::vector<DrawRecord>& records) -> std::optional<std::vector<DrawRecord>> {
+                    count = records.size();
+                    if (!records.empty() && records.back().datum >= DrawDate::fromQDate(date)) {
+                        storedUpTo = DrawDate::toQDate(records.back().datum);
+                        return std::nullopt;
+                    }
+                    parsed = UpdateAnswer::parse(answer.body, date,
+                                                 records.empty() ? DrawRecord{} : records.back());
+                    if (parsed.records.empty())
+                        return std::nullopt;
+                    std::vector<DrawRecord> all = records;
+                    all.insert(all.end(), parsed.records.begin(), parsed.records.end());
+                    count = all.size();
+                    return all;
+                });
             if (!parsed.records.empty()) {
-                file.append(parsed.records);
                 // One backup before the run's first change is the state to go back to.
                 file = file.withoutBackups();
                 outcome.appended += int(parsed.records.size());
-                count += parsed.records.size();
-                last = parsed.records.back();
-                s.current = CurrentDraw::of(last, int(count) - 1);
+                s.current = CurrentDraw::of(parsed.records.back(), int(count) - 1);
                 s.shownBy = DrawShownBy::Update;
                 s.drawShown = true;
                 if (m_hooks.received)
@@ -156,6 +182,8 @@ DrawUpdate::Outcome DrawUpdate::run()
                 outcome.body = answer.body;
                 break;
             }
+            if (storedUpTo.isValid())
+                date = storedUpTo;
         }
         date = UpdateAnswer::nextRequestDate(date, s.gameRules);
         s.setSelectedDate(date);

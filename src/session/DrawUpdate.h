@@ -31,11 +31,16 @@ public:
     {
         End end = End::Completed;
         int requests = 0;
+        int answered = 0; // requests that got an HTTP answer, whatever its status
         int appended = 0;
+        QString lastFailure;  // why the last request got no answer
         QDate unreadableDate; // for Unreadable: the request date, the line and the body as received
         int unreadableLine = 0;
         QByteArray body;
         QString failure; // for Unreachable: why no answer came
+
+        // Not one request reached the server: a script must not take it for "no new draw".
+        bool unanswered() const { return requests > 0 && answered == 0; }
     };
 
     inline static const QString Loading = QStringLiteral("Loading");
@@ -50,6 +55,8 @@ public:
     // Ends the run: a request in flight is given up at once, else the run ends after the current answer.
     void stop();
 
+    // What the user reads when no request got an answer.
+    static QString noAnswerMessage(const Outcome& outcome);
     // What the user reads about an unreadable answer.
     static QString unreadableMessage(const Outcome& outcome);
     // What the user reads when the server could not be reached.

@@ -1,8 +1,8 @@
 #include "session/SettingsStore.h"
 
+#include "draws/AtomicFile.h"
 #include "draws/DrawDate.h"
 #include "draws/Error.h"
-#include "draws/WriteFaults.h"
 #include "session/Session.h"
 
 #include <QDateTime>
@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QtEndian>
 
@@ -85,12 +84,16 @@ SettingsStore::SettingsStore(const QString& filePath, Mode mode)
     , m_mode(mode)
 {
     QFile file(filePath);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    if (!file.exists())
+        return;
+    m_unreadable = true;
+    if (!file.open(QIODevice::ReadOnly))
         return;
     const QByteArray bytes = file.readAll();
     file.close();
     if (auto values = parse(bytes)) {
         m_values = std::move(*values);
+        m_unreadable = false;
         return;
     }
     if (mode == Mode::ReadOnly)
@@ -246,25 +249,8 @@ void SettingsStore::commit()
     if (m_path.isEmpty())
         return;
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    const auto failure = [this](const QString& detail) {
-        return FileError{detail + QStringLiteral(": ") + m_path};
-    };
-    const QString injected = QString::fromLocal8Bit(WriteFaults::failureText());
-    if (WriteFaults::stepFails())
-        throw failure(injected);
-    if (!file.open(QIODevice::WriteOnly))
-        throw failure(file.errorString());
-    const QByteArray bytes = serialize(m_values);
-    if (WriteFaults::stepFails())
-        throw failure(injected);
-    if (file.write(bytes) != bytes.size())
-        throw failure(file.errorString());
-    if (WriteFaults::stepFails())
-        throw failure(injected);
-    if (!file.commit())
-        throw failure(file.errorString());
-    WriteFaults::stepFails(); // after the rename: only a kill is of interest here
+    if (const QString reason = AtomicFile::replace(m_path, serialize(m_values)); !reason.isEmpty())
+        throw FileError{reason + QStringLiteral(": ") + m_path};
 }
 
 QByteArray SettingsStore::serialize(const QMap<QString, Value>& values)

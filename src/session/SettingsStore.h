@@ -79,6 +79,8 @@ public:
     // store untouched. Does nothing for a read-only or in-memory store.
     void commit();
 
+    // The file exists but could not be opened or parsed: the store started empty.
+    bool unreadable() const { return m_unreadable; }
     // Where an unparsable file was moved at opening; empty when none was.
     const QString& keptAsidePath() const { return m_keptAside; }
     const QString& filePath() const { return m_path; }
@@ -95,6 +97,7 @@ private:
     bool m_registry = false;
     Mode m_mode = Mode::ReadWrite;
     QString m_keptAside;
+    bool m_unreadable = false;
 };
 
 // What the store holds of the session: the restore steps of start-up and the saving on close. The

@@ -62,10 +62,14 @@ QByteArray read(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         throw FileError{
             QStringLiteral("Die Datei %1 kann nicht geöffnet werden: %2").arg(path, file.errorString())};
-    const QByteArray bytes = file.readAll();
+    // Read no further than the bound: a device such as /dev/zero has no end.
+    const QByteArray bytes = file.read(MaxBytes + 1);
     if (file.error() != QFileDevice::NoError)
         throw FileError{
             QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(path, file.errorString())};
+    if (bytes.size() > MaxBytes)
+        throw FileError{
+            QStringLiteral("Die Datei %1 ist keine Tippdatei: größer als %2 Bytes").arg(path).arg(MaxBytes)};
     return bytes;
 }
 

@@ -24,7 +24,9 @@ QByteArray encode(const TipSheet& sheet, const QString& ticketNumber);
 // Replaces the file atomically; throws FileError.
 void write(const QString& path, const TipSheet& sheet, const QString& ticketNumber);
 
-// Reads the file's bytes; throws FileError when it cannot be opened or read.
+// Twelve rows and a ticket number take a few hundred bytes.
+inline constexpr qint64 MaxBytes = 1024 * 1024;
+// Reads the file's bytes; throws FileError when it cannot be opened or read, or is larger than MaxBytes.
 QByteArray read(const QString& path);
 
 // The rows of a tip file (one per line, at most twelve, every cell through the cell rule) and the

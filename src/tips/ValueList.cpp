@@ -1,10 +1,10 @@
 #include "tips/ValueList.h"
 
+#include "draws/AtomicFile.h"
 #include "draws/Error.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -84,10 +84,8 @@ void ValueList::fromFileBytes(const QByteArray& bytes)
 void ValueList::save(const QString& path)
 {
     const QByteArray bytes = toFileBytes();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw fileError(QStringLiteral("Die Werteliste kann nicht geschrieben werden"), path,
-                        file.errorString());
+    if (const QString reason = AtomicFile::replace(path, bytes); !reason.isEmpty())
+        throw fileError(QStringLiteral("Die Werteliste kann nicht geschrieben werden"), path, reason);
 }
 
 void ValueList::load(const QString& path)

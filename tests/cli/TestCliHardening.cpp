@@ -65,7 +65,7 @@ private slots:
                   "1,2,3,4,5,6,7\r\n8,9,9,10,11,12,13\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n4711\r\n");
     }
 
-    void repeatedNumberInTipRefused_data()
+    void refusedBeforeAnyOutput_data()
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("exitCode");
@@ -84,10 +84,16 @@ private slots:
                                           << 1 << "Tipp 2";
         QTest::addRow("print --tip-file") << QStringList{"print", "--tip-file", "@home/repeat.tlt"}
                                           << 1 << "8,9,9,10,11,12,13";
+        // Values no control and no draw file can hold: refused with what was wrong, not clamped.
+        QTest::addRow("negative year")   << QStringList{"lookup", "--date", "01.01.-2020"} << 2 << "lies outside 01.01.1900 to 31.12.2199";
+        QTest::addRow("year 9999")       << QStringList{"search", "--date", "31.12.9999", "--tip", "1,2,3,4,5,6,7"} << 2 << "lies outside";
+        QTest::addRow("--set above")     << QStringList{"generate", "--seed", "1", "--set", "UpDown7=100000"} << 2 << "lies outside";
+        QTest::addRow("--set below")     << QStringList{"generate", "--seed", "1", "--set", "UpDown7=-1"} << 2 << "lies outside";
+        QTest::addRow("endless tip file") << QStringList{"print", "--tip-file", "/dev/zero"} << 1 << "größer als 1048576 Bytes";
         // clang-format on
     }
 
-    void repeatedNumberInTipRefused()
+    void refusedBeforeAnyOutput()
     {
         QFETCH(QStringList, args);
         QFETCH(int, exitCode);
@@ -140,6 +146,22 @@ private slots:
         QCOMPARE(r.exitCode, exitCode);
         const QByteArray& where = exitCode == 0 ? r.out : r.err;
         QVERIFY2(QString::fromUtf8(where).contains(expected), where.constData());
+    }
+
+    void unreadableSettingsStoreSaidOnce()
+    {
+        QTemporaryDir config;
+        QVERIFY(QDir(config.path()).mkpath(QStringLiteral("Torvane")));
+        const QString store = config.filePath(QStringLiteral("Torvane/Korvex.json"));
+        writeFile(store, "{ not json");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        const CliResult r = runCli({QStringLiteral("--home"), m_home.path(), QStringLiteral("options")}, env);
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.err.count("cannot be read"), 1);
+        QVERIFY2(r.err.contains(store.toUtf8()), r.err.constData());
+        // The command line never moves the store aside: that is the window's to do.
+        QCOMPARE(fileBytes(store), QByteArray("{ not json"));
     }
 
     void printBeforeFirstDrawLoadsIt()

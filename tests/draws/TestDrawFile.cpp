@@ -3,13 +3,17 @@
 #include "draws/DrawFile.h"
 #include "draws/Error.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <limits>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -59,6 +63,10 @@ private slots:
     void absurdDatesSkipped();
     void missingFileThrows();
     void lockedFileRefused();
+    void abandonedLockTakenOver_data();
+    void abandonedLockTakenOver();
+    void writtenOnlyAsRegularFile();
+    void leftoverTemporaryFilesRemoved();
     void readOnlyFolderKeepsOldFile();
 };
 
@@ -286,6 +294,105 @@ void TestDrawFile::lockedFileRefused()
     other.unlock();
     file.insert(records({"15.01.2020:3"}).front());
     QCOMPARE(describe(file.readAll()), (QStringList{"01.01.2020:1", "08.01.2020:2", "15.01.2020:3"}));
+}
+
+void TestDrawFile::abandonedLockTakenOver_data()
+{
+    QTest::addColumn<QByteArray>("lock");
+    QTest::addColumn<QByteArray>("takeOverHelper"); // left by a take-over killed half-way; null: none
+    // A process id that no process has: beyond the kernel's limit.
+    const QByteArray gone = "4194305\nnumerant-cli\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+    QTest::addRow("holder gone") << gone << QByteArray();
+    QTest::addRow("no id (killed before writing it)") << QByteArray("") << QByteArray();
+    QTest::addRow("not a process id") << QByteArray("garbage\n") << QByteArray();
+    QTest::addRow("take-over killed after its helper") << gone << QByteArray("");
+    QTest::addRow("take-over helper of a gone process") << QByteArray("") << gone;
+}
+
+void TestDrawFile::abandonedLockTakenOver()
+{
+    QFETCH(QByteArray, lock);
+    QFETCH(QByteArray, takeOverHelper);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ZahlenMax.dat"));
+    const DrawFile file(path);
+    file.replaceAll(records({"01.01.2020:1"}));
+    // Left by processes killed a while ago.
+    const QDateTime past = QDateTime::currentDateTime().addSecs(-60);
+    const auto leave = [&past](const QString& name, const QByteArray& bytes) {
+        writeFile(name, bytes);
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::ReadWrite) && f.setFileTime(past, QFileDevice::FileModificationTime));
+    };
+    leave(path + QStringLiteral(".lock"), lock);
+    if (!takeOverHelper.isNull())
+        leave(path + QStringLiteral(".lock.rmlock"), takeOverHelper);
+
+    QElapsedTimer timer;
+    timer.start();
+    file.insert(records({"08.01.2020:2"}).front());
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(describe(file.readAll()), (QStringList{"01.01.2020:1", "08.01.2020:2"}));
+    QVERIFY(!QFile::exists(path + QStringLiteral(".lock")));
+}
+
+void TestDrawFile::writtenOnlyAsRegularFile()
+{
+    QTemporaryDir dir;
+    const QString real = dir.filePath(QStringLiteral("real.dat"));
+    const QString link = dir.filePath(QStringLiteral("ZahlenMax.dat"));
+    DrawFile(real).replaceAll(records({"01.01.2020:1"}));
+
+    // A link to a regular file is written through: the link stays a link.
+    QVERIFY(QFile::link(real, link));
+    DrawFile(link).insert(records({"08.01.2020:2"}).front());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(describe(DrawFile(real).readAll()), (QStringList{"01.01.2020:1", "08.01.2020:2"}));
+
+    // A link to a device node made here (root only) or to a folder is refused, the target untouched.
+    QVERIFY(QFile::remove(link));
+    QString target = dir.filePath(QStringLiteral("null"));
+    if (::mknod(QFile::encodeName(target).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+        target = dir.filePath(QStringLiteral("folder"));
+        QVERIFY(QDir().mkpath(target));
+    }
+    QVERIFY(QFile::link(target, link));
+    const QFileInfo before(target);
+    try {
+        DrawFile(link).replaceAll(records({"15.01.2020:3"}));
+        QFAIL("a draw file that is no regular file was written");
+    } catch (const FileError& e) {
+        QVERIFY2(e.message.contains(QStringLiteral("ZahlenMax.dat")), qPrintable(e.message));
+        QVERIFY2(e.message.contains(QStringLiteral("keine gewöhnliche Datei")) ||
+                     e.message.contains(QStringLiteral("Ordner")),
+                 qPrintable(e.message));
+    }
+    const QFileInfo after(target);
+    QVERIFY(!after.isFile());
+    QCOMPARE(after.isDir(), before.isDir());
+}
+
+void TestDrawFile::leftoverTemporaryFilesRemoved()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ZahlenMax.dat"));
+    DrawFile(path).replaceAll(records({"01.01.2020:1"}));
+    // What writers killed before their rename leave where the file system has no unnamed temporary files.
+    const QStringList leftovers{QStringLiteral("ZahlenMax.dat.a1B2c3"),
+                                QStringLiteral("ZahlenMax.dat.ZZZZZZ")};
+    for (const QString& name : leftovers)
+        writeFile(dir.filePath(name), QByteArray(64, '\1'));
+    // Names that are no writer's temporary file stay.
+    const QStringList others{QStringLiteral("ZahlenMax.dat.lock.x"), QStringLiteral("ZahlenMax.dat.1234567"),
+                             QStringLiteral("Other.dat.a1B2c3")};
+    for (const QString& name : others)
+        writeFile(dir.filePath(name), "keep");
+    DrawFile(path).insert(records({"08.01.2020:2"}).front());
+    QStringList names = QDir(dir.path()).entryList(QDir::Files);
+    names.sort();
+    QStringList expected = others + QStringList{QStringLiteral("ZahlenMax.dat")};
+    expected.sort();
+    QCOMPARE(names, expected);
 }
 
 void TestDrawFile::readOnlyFolderKeepsOldFile()

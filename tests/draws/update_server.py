@@ -4,7 +4,8 @@
 usage: update_server.py ANSWERS.json LOG.jsonl
 
 ANSWERS maps a request date (yyyymmdd) to {"status": 200, "body": "...", "delay": seconds,
-"redirect": true}; a date not listed gets "default" (500 unless given). A redirected date is sent to
+"redirect": true, "truncate": n}; "truncate" announces the whole body but sends only its first n
+bytes and closes the connection. A date not listed gets "default" (500 unless given). A redirected date is sent to
 /zahlen/moved.asp with the same query and answered there. Every request is logged as one JSON line
 (path, query, headers); the first answer sets a cookie. The chosen port is printed on stdout.
 """
@@ -51,7 +52,12 @@ class Handler(BaseHTTPRequestHandler):
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         try:
-            self.wfile.write(body)
+            if "truncate" in answer:
+                self.wfile.write(body[:answer["truncate"]])
+                self.wfile.flush()
+                self.close_connection = True
+            else:
+                self.wfile.write(body)
         except (BrokenPipeError, ConnectionResetError):
             pass
 

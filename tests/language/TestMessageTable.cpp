@@ -9,7 +9,7 @@ class TestMessageTable : public QObject
 private slots:
     void defaults_data();
     void defaults();
-    void replaceAllTakesTheWholeList();
+    void shortListKeepsTheProgramsTexts();
 };
 
 void TestMessageTable::defaults_data()
@@ -44,18 +44,28 @@ void TestMessageTable::defaults()
     QCOMPARE(table.text(index), text);
 }
 
-void TestMessageTable::replaceAllTakesTheWholeList()
+// A damaged or cut message file must not blank the texts it lacks.
+void TestMessageTable::shortListKeepsTheProgramsTexts()
 {
     MessageTable table;
     QStringList lines;
     for (int i = 0; i < 10; ++i)
         lines << QStringLiteral("line %1 ").arg(i);
-    table.replaceAll(lines);
-    QCOMPARE(table.size(), 10);
+    const int own = int(MessageTable::defaults().size());
+    QCOMPARE(table.replaceAll(lines), own - 10);
+    QCOMPARE(table.size(), own);
     QCOMPARE(table.text(9), QStringLiteral("line 9 "));
-    QCOMPARE(table.text(10), QString());
-    QCOMPARE(table.text(16), QString());
-    QCOMPARE(table.text(54), QString());
+    QCOMPARE(table.text(10), QStringLiteral("gefunden"));
+    QCOMPARE(table.text(Msg::TicketNumberQuestion), QStringLiteral("Scheinnummer?"));
+    QCOMPARE(table.text(own), QString());
+
+    // A whole file (or a longer one) replaces every text and lacks nothing.
+    lines.clear();
+    for (int i = 0; i < own + 2; ++i)
+        lines << QString::number(i);
+    QCOMPARE(table.replaceAll(lines), 0);
+    QCOMPARE(table.text(10), QStringLiteral("10"));
+    QCOMPARE(table.text(own + 1), QString::number(own + 1));
 }
 
 QTEST_GUILESS_MAIN(TestMessageTable)

@@ -1,7 +1,9 @@
 #include "SmtpTestServer.h"
 #include "mail/SmtpClient.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTcpServer>
 #include <QTest>
 
@@ -314,6 +316,51 @@ private slots:
         QVERIFY(clock.elapsed() < 10000);
         QVERIFY(!r.sent);
         QVERIFY2(r.error.contains(QLatin1String("antwortet nicht")), qPrintable(r.error));
+    }
+
+    // Each reply in the program's words, with the server's own text where it sent one, and no send
+    // that outlasts the stated limit, wherever the server stalls.
+    void serverMisbehaves_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("error");
+        const QStringList ehlo{"220 mx ready", "250 mx"};
+        QTest::addRow("garbage greeting")
+            << QStringList{"hello there"} << "Letzte Antwort des Servers: hello there";
+        QTest::addRow("closes after EHLO")
+            << ehlo + QStringList{"<close>"} << "Verbindung zum Server 127.0.0.1";
+        QTest::addRow("refuses the sender")
+            << ehlo + QStringList{"554 5.7.1 sender blocked"} << "abgelehnt: 554 5.7.1 sender blocked";
+        QTest::addRow("refuses the message")
+            << ehlo + QStringList{"250 ok", "250 ok", "354 go ahead", "552 5.3.4 message too big"}
+            << "abgelehnt: 552 5.3.4 message too big";
+        QTest::addRow("silent before the greeting") << QStringList{"<stall>"} << "antwortet nicht";
+        QTest::addRow("silent after EHLO") << ehlo + QStringList{"<stall>"} << "antwortet nicht";
+        QTest::addRow("silent after the message")
+            << ehlo + QStringList{"250 ok", "250 ok", "354 go ahead", "<stall>"} << "antwortet nicht";
+    }
+    void serverMisbehaves()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, error);
+        QProcess peer;
+        peer.start(QStringLiteral("/usr/bin/python3"),
+                   QStringList{QStringLiteral(TEST_DATA_DIR "/../mail/smtp_script_server.py")} + steps);
+        QVERIFY(peer.waitForReadyRead(10000));
+        SmtpAccount a = account(peer.readLine().trimmed().toInt());
+        a.responseTimeoutSeconds = 2;
+        a.connectTimeoutSeconds = 2;
+        QElapsedTimer clock;
+        clock.start();
+        const SendResult r = SmtpClient::send(a, message());
+        // The limit, the watchdog's tick and a loaded machine's slack; curl alone took twice the limit.
+        QVERIFY2(clock.elapsed() < 3500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!r.sent);
+        QVERIFY2(r.error.contains(error), qPrintable(r.error));
+        QVERIFY2(!r.error.contains(QLatin1String("errno")) && !r.error.contains(QLatin1String("Weird")),
+                 qPrintable(r.error));
+        peer.kill();
+        peer.waitForFinished();
     }
 
     void refusesBadInputBeforeConnecting_data()

@@ -390,176 +390,175 @@ private slots:
             QVERIFY2(e.message.contains(message), qPrintable(e.message));
         }
         QCOMPARE(fileBytes(home() + QLatin1String(DrawFile::DefaultName)), before);
+    }
 
-        // The server announces the whole answer but closes the connection part-way.
-        void brokenOffAnswerStoresNothingOfItsDate_data()
-        {
-            QTest::addColumn<QString>("date");
-            QTest::addColumn<QString>("body");
-            QTest::addColumn<int>("sent");
-            QTest::addRow("inside the ENCORE digits")
-                << QStringLiteral("20200110") << k1001 << int(k1001.size() - 5);
-            QTest::addRow("after the first of two lines")
-                << QStringLiteral("20200117") << k1701 << int(k1701.indexOf(QLatin1Char('\n')) + 1);
-        }
-        void brokenOffAnswerStoresNothingOfItsDate()
-        {
-            QFETCH(QString, date);
-            QFETCH(QString, body);
-            QFETCH(int, sent);
-            QJsonObject broken = UpdateServer::answer(200, body);
-            broken.insert(QStringLiteral("truncate"), sent);
-            QJsonObject answers{{date, broken}};
-            if (date != QLatin1String("20200110"))
-                answers.insert(QStringLiteral("20200110"), UpdateServer::answer(200, k1001));
-            UpdateServer server(answers);
-            Recorded seen;
-            Session s = session(server);
-            const DrawUpdate::Outcome outcome = DrawUpdate(s, seen.hooks()).run();
-            QVERIFY2(seen.progress.filter(QStringLiteral("Failed : ")).size() == 1,
-                     qPrintable(seen.progress.join('|')));
-            for (const DrawRecord& r : stored())
-                QVERIFY2(DrawDate::toQDate(r.datum) != QDate::fromString(date, QStringLiteral("yyyyMMdd")),
-                         "a part of a broken-off answer was stored");
-            QCOMPARE(int(stored().size()), 1 + outcome.appended);
-        }
+    // The server announces the whole answer but closes the connection part-way.
+    void brokenOffAnswerStoresNothingOfItsDate_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<int>("sent");
+        QTest::addRow("inside the ENCORE digits")
+            << QStringLiteral("20200110") << k1001 << int(k1001.size() - 5);
+        QTest::addRow("after the first of two lines")
+            << QStringLiteral("20200117") << k1701 << int(k1701.indexOf(QLatin1Char('\n')) + 1);
+    }
+    void brokenOffAnswerStoresNothingOfItsDate()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, body);
+        QFETCH(int, sent);
+        QJsonObject broken = UpdateServer::answer(200, body);
+        broken.insert(QStringLiteral("truncate"), sent);
+        QJsonObject answers{{date, broken}};
+        if (date != QLatin1String("20200110"))
+            answers.insert(QStringLiteral("20200110"), UpdateServer::answer(200, k1001));
+        UpdateServer server(answers);
+        Recorded seen;
+        Session s = session(server);
+        const DrawUpdate::Outcome outcome = DrawUpdate(s, seen.hooks()).run();
+        QVERIFY2(seen.progress.filter(QStringLiteral("Failed : ")).size() == 1,
+                 qPrintable(seen.progress.join('|')));
+        for (const DrawRecord& r : stored())
+            QVERIFY2(DrawDate::toQDate(r.datum) != QDate::fromString(date, QStringLiteral("yyyyMMdd")),
+                     "a part of a broken-off answer was stored");
+        QCOMPARE(int(stored().size()), 1 + outcome.appended);
+    }
 
-        void twoUpdatesAtOnceStoreEveryDrawOnce()
-        {
-            // Slow answers, so that both updates ask for every date before either stores one.
-            UpdateServer server({{QStringLiteral("20200110"), UpdateServer::answer(200, k1001, 0.5)},
-                                 {QStringLiteral("20200117"), UpdateServer::answer(200, k1701, 0.5)}});
-            const QStringList args{QStringLiteral("--home"),
-                                   m_home.path(),
-                                   QStringLiteral("--game"),
-                                   QStringLiteral("classic"),
-                                   QStringLiteral("update"),
-                                   QStringLiteral("--server"),
-                                   server.url(),
-                                   QStringLiteral("--today"),
-                                   QStringLiteral("18.01.2020")};
-            QProcess first, second;
-            first.start(QStringLiteral(NUMERANT_CLI_PATH), args);
-            second.start(QStringLiteral(NUMERANT_CLI_PATH), args);
-            QVERIFY(first.waitForFinished(60000) && second.waitForFinished(60000));
-            QCOMPARE(first.exitCode(), 0);
-            QCOMPARE(second.exitCode(), 0);
-            QCOMPARE(first.readAllStandardOutput().toInt() + second.readAllStandardOutput().toInt(), 3);
-            QStringList dates;
-            for (const DrawRecord& r : stored())
-                dates << DrawDate::format(r.datum);
-            QCOMPARE(dates, (QStringList{"03.01.2020", "10.01.2020", "17.01.2020", "17.01.2020"}));
-        }
+    void twoUpdatesAtOnceStoreEveryDrawOnce()
+    {
+        // Slow answers, so that both updates ask for every date before either stores one.
+        UpdateServer server({{QStringLiteral("20200110"), UpdateServer::answer(200, k1001, 0.5)},
+                             {QStringLiteral("20200117"), UpdateServer::answer(200, k1701, 0.5)}});
+        const QStringList args{QStringLiteral("--home"),
+                               m_home.path(),
+                               QStringLiteral("--game"),
+                               QStringLiteral("classic"),
+                               QStringLiteral("update"),
+                               QStringLiteral("--server"),
+                               server.url(),
+                               QStringLiteral("--today"),
+                               QStringLiteral("18.01.2020")};
+        QProcess first, second;
+        first.start(QStringLiteral(NUMERANT_CLI_PATH), args);
+        second.start(QStringLiteral(NUMERANT_CLI_PATH), args);
+        QVERIFY(first.waitForFinished(60000) && second.waitForFinished(60000));
+        QCOMPARE(first.exitCode(), 0);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(first.readAllStandardOutput().toInt() + second.readAllStandardOutput().toInt(), 3);
+        QStringList dates;
+        for (const DrawRecord& r : stored())
+            dates << DrawDate::format(r.datum);
+        QCOMPARE(dates, (QStringList{"03.01.2020", "10.01.2020", "17.01.2020", "17.01.2020"}));
+    }
 
-        // A script must tell "no new draw" from "server unreachable"; behind a proxy, the proxy is named.
-        void noAnswerAtAllFailsTheCommand_data()
-        {
-            QTest::addColumn<QStringList>("extra");
-            QTest::addColumn<QByteArray>("named");
-            QTest::addRow("closed port") << QStringList{} << QByteArray("Connection refused");
-            QTest::addRow("unknown proxy host")
-                << QStringList{QStringLiteral("--proxy"), QStringLiteral("no-such-proxy.invalid:3128")}
-                << QByteArray("Proxy no-such-proxy.invalid:3128");
-            QTest::addRow("proxy on a closed port")
-                << QStringList{QStringLiteral("--proxy"), QStringLiteral("127.0.0.1:@")}
-                << QByteArray("Proxy 127.0.0.1:");
-        }
-        void noAnswerAtAllFailsTheCommand()
-        {
-            QFETCH(QStringList, extra);
-            QFETCH(QByteArray, named);
-            QTcpServer closed;
-            QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
-            const QString port = QString::number(closed.serverPort());
-            closed.close();
-            extra.replaceInStrings(QStringLiteral("@"), port);
-            const CliResult run =
-                runUpdateCli(QStringList{QStringLiteral("--home"), m_home.path(), QStringLiteral("--game"),
-                                         QStringLiteral("classic"), QStringLiteral("update"),
-                                         QStringLiteral("--server"), QStringLiteral("127.0.0.1:") + port,
-                                         QStringLiteral("--today"), QStringLiteral("18.01.2020")} +
-                             extra);
-            QCOMPARE(run.code, 1);
-            QCOMPARE(run.out, QByteArray("0\n"));
-            QVERIFY2(run.err.contains("auf keine der 2 Anfragen geantwortet"), run.err.constData());
-            QVERIFY2(run.err.contains(named), run.err.constData());
-            QCOMPARE(stored(), std::vector{kNewest});
-        }
+    // A script must tell "no new draw" from "server unreachable"; behind a proxy, the proxy is named.
+    void noAnswerAtAllFailsTheCommand_data()
+    {
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<QByteArray>("named");
+        QTest::addRow("closed port") << QStringList{} << QByteArray("Connection refused");
+        QTest::addRow("unknown proxy host")
+            << QStringList{QStringLiteral("--proxy"), QStringLiteral("no-such-proxy.invalid:3128")}
+            << QByteArray("Proxy no-such-proxy.invalid:3128");
+        QTest::addRow("proxy on a closed port")
+            << QStringList{QStringLiteral("--proxy"), QStringLiteral("127.0.0.1:@")}
+            << QByteArray("Proxy 127.0.0.1:");
+    }
+    void noAnswerAtAllFailsTheCommand()
+    {
+        QFETCH(QStringList, extra);
+        QFETCH(QByteArray, named);
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+        const QString port = QString::number(closed.serverPort());
+        closed.close();
+        extra.replaceInStrings(QStringLiteral("@"), port);
+        const CliResult run =
+            runUpdateCli(QStringList{QStringLiteral("--home"), m_home.path(), QStringLiteral("--game"),
+                                     QStringLiteral("classic"), QStringLiteral("update"),
+                                     QStringLiteral("--server"), QStringLiteral("127.0.0.1:") + port,
+                                     QStringLiteral("--today"), QStringLiteral("18.01.2020")} +
+                         extra);
+        QCOMPARE(run.code, 1);
+        QCOMPARE(run.out, QByteArray("0\n"));
+        // No connection at the first request ends the update there, with one message.
+        QVERIFY2(run.err.contains("nicht erreichbar"), run.err.constData());
+        QCOMPARE(run.err.count("Loading"), 1);
+        QVERIFY2(run.err.contains(named), run.err.constData());
+        QCOMPARE(stored(), std::vector{kNewest});
+    }
 
-        void throughTheProxy()
-        {
-            TinyProxy proxy;
-            QVERIFY2(proxy.ready(), "tinyproxy did not start (scripts/setup-debian installs it)");
-            UpdateServer server({{QStringLiteral("20200110"), UpdateServer::answer(200, k1001)}});
-            Session s = session(server, "16.01.2020");
-            s.proxyHost = QStringLiteral("127.0.0.1");
-            s.proxyPort = QString::number(proxy.port());
-            QCOMPARE(DrawUpdate(s, {}).run().appended, 1);
-            const auto requests = server.requests();
-            QCOMPARE(requests.size(), 1);
-            QVERIFY2(
-                requests[0].headers[QStringLiteral("via")].toString().contains(QLatin1String("tinyproxy")),
-                "the request did not pass the proxy");
-        }
+    void throughTheProxy()
+    {
+        TinyProxy proxy;
+        QVERIFY2(proxy.ready(), "tinyproxy did not start (scripts/setup-debian installs it)");
+        UpdateServer server({{QStringLiteral("20200110"), UpdateServer::answer(200, k1001)}});
+        Session s = session(server, "16.01.2020");
+        s.proxyHost = QStringLiteral("127.0.0.1");
+        s.proxyPort = QString::number(proxy.port());
+        QCOMPARE(DrawUpdate(s, {}).run().appended, 1);
+        const auto requests = server.requests();
+        QCOMPARE(requests.size(), 1);
+        QVERIFY2(requests[0].headers[QStringLiteral("via")].toString().contains(QLatin1String("tinyproxy")),
+                 "the request did not pass the proxy");
+    }
 
-        void commandLine()
-        {
-            UpdateServer server(
-                {{QStringLiteral("20200110"), UpdateServer::answer(200, k1001)},
-                 {QStringLiteral("20200117"), UpdateServer::answer(200, QStringLiteral("Wartung"))}});
-            const QStringList base{QStringLiteral("--home"),
-                                   m_home.path(),
-                                   QStringLiteral("--game"),
-                                   QStringLiteral("classic"),
-                                   QStringLiteral("update"),
-                                   QStringLiteral("--server"),
-                                   server.url()};
-            CliResult run =
-                runUpdateCli(base + QStringList{QStringLiteral("--today"), QStringLiteral("16.01.2020")});
-            QCOMPARE(run.code, 0);
-            QCOMPARE(run.out, QByteArray("1\n"));
-            QVERIFY2(
-                run.err.contains(
-                    "Loading\nReceived 43 bytes\nNot guarantee the accuracy of the numbers!\n17.01.2020\n"),
-                run.err.constData());
+    void commandLine()
+    {
+        UpdateServer server(
+            {{QStringLiteral("20200110"), UpdateServer::answer(200, k1001)},
+             {QStringLiteral("20200117"), UpdateServer::answer(200, QStringLiteral("Wartung"))}});
+        const QStringList base{QStringLiteral("--home"),
+                               m_home.path(),
+                               QStringLiteral("--game"),
+                               QStringLiteral("classic"),
+                               QStringLiteral("update"),
+                               QStringLiteral("--server"),
+                               server.url()};
+        CliResult run =
+            runUpdateCli(base + QStringList{QStringLiteral("--today"), QStringLiteral("16.01.2020")});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.out, QByteArray("1\n"));
+        QVERIFY2(run.err.contains(
+                     "Loading\nReceived 43 bytes\nNot guarantee the accuracy of the numbers!\n17.01.2020\n"),
+                 run.err.constData());
 
-            run = runUpdateCli(base + QStringList{QStringLiteral("--today"), QStringLiteral("18.01.2020")});
-            QCOMPARE(run.code, 1);
-            QCOMPARE(run.out, QByteArray("0\n"));
-            QVERIFY2(run.err.contains("Zeile 1):\n\nWartung"), run.err.constData());
+        run = runUpdateCli(base + QStringList{QStringLiteral("--today"), QStringLiteral("18.01.2020")});
+        QCOMPARE(run.code, 1);
+        QCOMPARE(run.out, QByteArray("0\n"));
+        QVERIFY2(run.err.contains("Zeile 1):\n\nWartung"), run.err.constData());
 
-            run = runUpdateCli(base + QStringList{QStringLiteral("--proxy"), QStringLiteral("127.0.0.1:x")});
-            QCOMPARE(run.code, 1);
-            QVERIFY(run.err.contains("Proxy-Port"));
-            QCOMPARE(
-                runUpdateCli(base + QStringList{QStringLiteral("--proxy"), QStringLiteral("nohost")}).code,
-                2);
-            QCOMPARE(server.requestedDates().size(), 2);
-        }
+        run = runUpdateCli(base + QStringList{QStringLiteral("--proxy"), QStringLiteral("127.0.0.1:x")});
+        QCOMPARE(run.code, 1);
+        QVERIFY(run.err.contains("Proxy-Port"));
+        QCOMPARE(runUpdateCli(base + QStringList{QStringLiteral("--proxy"), QStringLiteral("nohost")}).code,
+                 2);
+        QCOMPARE(server.requestedDates().size(), 2);
+    }
 
-        void csvUpdateFromCommandLinePrintsTheMergeReport()
-        {
-            const QByteArray csv =
-                fileBytes(QStringLiteral(TEST_DATA_DIR "/operator-2026-04-21_to_2026-04-24.csv"));
-            UpdateServer server({}, UpdateServer::answer(200, QString::fromLatin1(csv)));
-            const QString url = server.url() + QStringLiteral("/LOTTOMAX.csv");
-            const CliResult run = runUpdateCli({QStringLiteral("--home"), m_home.path(),
-                                                QStringLiteral("update"), QStringLiteral("--csv-url"), url});
-            QCOMPARE(run.code, 0);
-            QCOMPARE(run.out, QByteArray("{\"added\":94,\"conflicts\":[],\"skipped\":0}\n"));
-            const QString file = m_home.filePath(QStringLiteral("draws.csv"));
-            writeFile(file, csv);
-            const CliResult merged =
-                runUpdateCli({QStringLiteral("--home"), m_home.path(), QStringLiteral("import"),
-                              QStringLiteral("--merge"), file});
-            QCOMPARE(merged.out, QByteArray("{\"added\":0,\"conflicts\":[],\"skipped\":94}\n"));
-            const CliResult refused =
-                runUpdateCli({QStringLiteral("--home"), m_home.path(), QStringLiteral("update"),
-                              QStringLiteral("--csv-url"), QStringLiteral("http://127.0.0.1:1/x.csv")});
-            QCOMPARE(refused.code, 1);
-            QVERIFY2(refused.err.contains("nicht erreichbar"), refused.err.constData());
-        }
-    };
+    void csvUpdateFromCommandLinePrintsTheMergeReport()
+    {
+        const QByteArray csv =
+            fileBytes(QStringLiteral(TEST_DATA_DIR "/operator-2026-04-21_to_2026-04-24.csv"));
+        UpdateServer server({}, UpdateServer::answer(200, QString::fromLatin1(csv)));
+        const QString url = server.url() + QStringLiteral("/LOTTOMAX.csv");
+        const CliResult run = runUpdateCli({QStringLiteral("--home"), m_home.path(), QStringLiteral("update"),
+                                            QStringLiteral("--csv-url"), url});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.out, QByteArray("{\"added\":94,\"conflicts\":[],\"skipped\":0}\n"));
+        const QString file = m_home.filePath(QStringLiteral("draws.csv"));
+        writeFile(file, csv);
+        const CliResult merged = runUpdateCli({QStringLiteral("--home"), m_home.path(),
+                                               QStringLiteral("import"), QStringLiteral("--merge"), file});
+        QCOMPARE(merged.out, QByteArray("{\"added\":0,\"conflicts\":[],\"skipped\":94}\n"));
+        const CliResult refused =
+            runUpdateCli({QStringLiteral("--home"), m_home.path(), QStringLiteral("update"),
+                          QStringLiteral("--csv-url"), QStringLiteral("http://127.0.0.1:1/x.csv")});
+        QCOMPARE(refused.code, 1);
+        QVERIFY2(refused.err.contains("nicht erreichbar"), refused.err.constData());
+    }
+};
 
-    QTEST_GUILESS_MAIN(TestDrawUpdate)
+QTEST_GUILESS_MAIN(TestDrawUpdate)
 #include "TestDrawUpdate.moc"

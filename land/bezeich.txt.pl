@@ -346,6 +346,8 @@ Usuń
 Usuń aktualnie wyświetlane losowanie
 Dodaj losowania
 Dopisuje losowania z pliku CSV nowsze od najnowszego zapisanego; zapisane losowania pozostają bez zmian.
+Rückgängig: Ziehungsdatei wiederherstellen
+Ersetzt die Ziehungsdatei durch die Sicherungskopie, die vor ihrer letzten Änderung angelegt wurde (nach einer Rückfrage).
 Statystyka
 
 Czy losowanie powtórzyło już kiedyś 5 lub 6 liczb?
@@ -402,21 +404,25 @@ Adres serwera, z którego pobierane są wyniki losowań
 Adres serwera, z którego pobierane są wyniki losowań
 Serwer aktualizacji
 
+Aktualisierung
+
+Quelle
+
+Adresse der Ziehungsliste (CSV im Format des Lotteriebetreibers), die die Aktualisierung herunterlädt und ergänzt
+Adresse der Ziehungsliste (CSV im Format des Lotteriebetreibers), die die Aktualisierung herunterlädt und ergänzt
+Adresse der CSV-Datei
+
 Linki
 
-https://www.numerant.example/
+https://www.olg.ca/
 
-https://www.lottery-operator.example/winning-numbers
+https://www.playnow.com/lottery/
 
-https://www.torvane.example/
+https://www.wclc.com/
 
-https://www.torvane.example/lotto649.htm
+https://www.lotoquebec.com/
 
-https://www.torvane.example/keno.htm
-
-https://www.lottery-info.example/
-
-https://www.numerant.example/
+https://www.alc.ca/
 
 Które liczby do obliczeń
 
@@ -484,6 +490,10 @@ Bonus:
 
 MAXMILLIONS (bez bonusu)
 
+ENCORE:
+
+Die sieben Ziffern der ENCORE-Ziehung (leer lassen, wenn unbekannt)
+Die sieben Ziffern der ENCORE-Ziehung (leer lassen, wenn unbekannt)
 Spiel 77:
 
 Super 6:

@@ -346,6 +346,8 @@ Die Reihen des Scheins gegen die Ziehungen ab einem Datum prüfen
 Удалить показанный тираж
 Добавить тиражи
 Добавляет тиражи из файла CSV, более новые, чем последний сохранённый; сохранённые тиражи не меняются.
+Rückgängig: Ziehungsdatei wiederherstellen
+Ersetzt die Ziehungsdatei durch die Sicherungskopie, die vor ihrer letzten Änderung angelegt wurde (nach einer Rückfrage).
 Статистика
 
 Совпадал ли тираж ранее с другим на 5 или 6 чисел?
@@ -402,21 +404,25 @@ Proxy-порт
 Адрес сервера, с которого загружаются тиражи
 Сервер обновлений
 
+Aktualisierung
+
+Quelle
+
+Adresse der Ziehungsliste (CSV im Format des Lotteriebetreibers), die die Aktualisierung herunterlädt und ergänzt
+Adresse der Ziehungsliste (CSV im Format des Lotteriebetreibers), die die Aktualisierung herunterlädt und ergänzt
+Adresse der CSV-Datei
+
 Ссылки
 
-https://www.numerant.example/
+https://www.olg.ca/
 
-https://www.lottery-operator.example/winning-numbers
+https://www.playnow.com/lottery/
 
-https://www.torvane.example/
+https://www.wclc.com/
 
-https://www.torvane.example/lotto649.htm
+https://www.lotoquebec.com/
 
-https://www.torvane.example/keno.htm
-
-https://www.lottery-info.example/
-
-https://www.numerant.example/
+https://www.alc.ca/
 
 Какие числа использовать в расчёте
 
@@ -484,6 +490,10 @@ HTML
 
 MAXMILLIONS (без бонуса)
 
+ENCORE:
+
+Die sieben Ziffern der ENCORE-Ziehung (leer lassen, wenn unbekannt)
+Die sieben Ziffern der ENCORE-Ziehung (leer lassen, wenn unbekannt)
 Spiel 77:
 
 Super 6:

@@ -346,6 +346,8 @@ Borrar
 Borrar el sorteo mostrado
 Añadir sorteos
 Añade los sorteos de un archivo CSV más recientes que el último guardado; los sorteos guardados no cambian.
+Rückgängig: Ziehungsdatei wiederherstellen
+Ersetzt die Ziehungsdatei durch die Sicherungskopie, die vor ihrer letzten Änderung angelegt wurde (nach einer Rückfrage).
 Estadísticas
 
 ¿Ha coincidido algún sorteo en 5 o 6 números con otro?
@@ -402,21 +404,25 @@ Dirección del servidor del que se descargan los sorteos
 Dirección del servidor del que se descargan los sorteos
 Servidor de actualización
 
+Aktualisierung
+
+Quelle
+
+Adresse der Ziehungsliste (CSV im Format des Lotteriebetreibers), die die Aktualisierung herunterlädt und ergänzt
+Adresse der Ziehungsliste (CSV im Format des Lotteriebetreibers), die die Aktualisierung herunterlädt und ergänzt
+Adresse der CSV-Datei
+
 Enlaces
 
-https://www.numerant.example/
+https://www.olg.ca/
 
-https://www.lottery-operator.example/winning-numbers
+https://www.playnow.com/lottery/
 
-https://www.torvane.example/
+https://www.wclc.com/
 
-https://www.torvane.example/lotto649.htm
+https://www.lotoquebec.com/
 
-https://www.torvane.example/keno.htm
-
-https://www.lottery-info.example/
-
-https://www.numerant.example/
+https://www.alc.ca/
 
 Números para el cálculo
 
@@ -484,6 +490,10 @@ Complementario:
 
 MAXMILLIONS (sin complementario)
 
+ENCORE:
+
+Die sieben Ziffern der ENCORE-Ziehung (leer lassen, wenn unbekannt)
+Die sieben Ziffern der ENCORE-Ziehung (leer lassen, wenn unbekannt)
 Spiel 77:
 
 Super 6:

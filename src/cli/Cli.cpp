@@ -264,4 +264,28 @@ QJsonObject gameJson(const Game& game)
         {QStringLiteral("drawDays"), QJsonArray::fromStringList(GameEras::drawDayNames(game))}};
 }
 
+namespace {
+
+QJsonValue drawJson(const DrawRecord& r)
+{
+    QJsonArray numbers;
+    for (int n : r.zahlen)
+        numbers << n;
+    return QJsonObject{{QStringLiteral("numbers"), numbers}, {QStringLiteral("bonus"), r.bonus}};
+}
+
+} // namespace
+
+QJsonObject mergeReport(const DrawImport::MergeResult& result)
+{
+    QJsonArray conflicts;
+    for (const auto& c : result.conflicts)
+        conflicts << QJsonObject{{QStringLiteral("date"), DrawDate::format(c.file.datum)},
+                                 {QStringLiteral("file"), drawJson(c.file)},
+                                 {QStringLiteral("stored"), c.stored ? drawJson(*c.stored) : QJsonValue()}};
+    return QJsonObject{{QStringLiteral("added"), int(result.appended.size())},
+                       {QStringLiteral("skipped"), result.skipped},
+                       {QStringLiteral("conflicts"), conflicts}};
+}
+
 } // namespace Cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "draws/DrawImport.h"
 #include "draws/Error.h"
 #include "session/Session.h"
 
@@ -104,6 +105,8 @@ void warn(const QString& text);
 
 // Output to stdout; a failed write throws CommandError, and main flushes and checks once more at exit.
 void printJson(const QJsonValue& value);
+// What `import --merge` and `update --csv-url` print: added, skipped and the conflicts.
+QJsonObject mergeReport(const DrawImport::MergeResult& result);
 void printLine(const QString& line);
 // Writes every byte (NULs included) or throws CommandError.
 void writeAll(FILE* to, const QByteArray& bytes);

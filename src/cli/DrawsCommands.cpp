@@ -1,38 +1,65 @@
 #include "cli/Cli.h"
+#include "draws/DrawBackups.h"
 #include "draws/DrawDate.h"
 #include "draws/DrawFile.h"
 #include "draws/DrawImport.h"
 #include "draws/OperatorCsv.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <algorithm>
 
 namespace {
-
-QJsonValue drawJson(const DrawRecord& r)
-{
-    QJsonArray numbers;
-    for (int n : r.zahlen)
-        numbers << n;
-    return QJsonObject{{QStringLiteral("numbers"), numbers}, {QStringLiteral("bonus"), r.bonus}};
-}
 
 int mergeCommand(Cli::Context& context, const QString& file)
 {
     context.args.finish();
     const Session session = context.makeSession();
-    const auto result = DrawImport::mergeFile(QDir::current().absoluteFilePath(file), session.drawFile());
-    QJsonArray conflicts;
-    for (const auto& c : result.conflicts)
-        conflicts << QJsonObject{{QStringLiteral("date"), DrawDate::format(c.file.datum)},
-                                 {QStringLiteral("file"), drawJson(c.file)},
-                                 {QStringLiteral("stored"), c.stored ? drawJson(*c.stored) : QJsonValue()}};
-    Cli::printJson(QJsonObject{{QStringLiteral("added"), int(result.appended.size())},
-                               {QStringLiteral("skipped"), result.skipped},
-                               {QStringLiteral("conflicts"), conflicts}});
+    Cli::printJson(
+        Cli::mergeReport(DrawImport::mergeFile(QDir::current().absoluteFilePath(file), session.drawFile())));
     return 0;
 }
+
+int backupsCommand(Cli::Context& context)
+{
+    context.args.finish();
+    const Session session = context.makeSession();
+    QJsonArray list;
+    for (const DrawBackups::Backup& b : DrawBackups::list(session.drawFile().path()))
+        list << QJsonObject{{QStringLiteral("file"), QDir::toNativeSeparators(b.path)},
+                            {QStringLiteral("made"), b.made.toString(Qt::ISODateWithMs)},
+                            {QStringLiteral("records"), b.records}};
+    Cli::printJson(list);
+    return 0;
+}
+
+int restoreCommand(Cli::Context& context)
+{
+    const auto chosen = context.args.positional();
+    context.args.finish();
+    const Session session = context.makeSession();
+    const auto backups = DrawBackups::list(session.drawFile().path());
+    if (backups.empty())
+        throw Cli::CommandError(QStringLiteral("Es gibt keine Sicherungskopie der Ziehungsdatei."));
+    QString path = backups.front().path;
+    if (chosen) {
+        const auto named = std::find_if(backups.begin(), backups.end(), [&](const DrawBackups::Backup& b) {
+            return QFileInfo(b.path).fileName() == QFileInfo(*chosen).fileName();
+        });
+        if (named == backups.end())
+            throw Cli::UsageError(QStringLiteral("no such backup (see numerant-cli backups): ") + *chosen);
+        path = named->path;
+    }
+    session.drawFile().restore(path);
+    Cli::printLine(QDir::toNativeSeparators(path));
+    return 0;
+}
+
+} // namespace
+
+namespace {
 
 int importCommand(Cli::Context& context)
 {
@@ -94,6 +121,16 @@ const Cli::RegisterCommand importRegistration(
     "  import --merge FILE   add the draws of FILE newer than the newest stored one; prints what was\n"
     "        added, skipped and in conflict",
     importCommand, Cli::HomeUse::Writes);
+const Cli::RegisterCommand backupsRegistration(
+    "backups",
+    "backups   list the backups of the draw file kept before each change, newest first (JSON: file,\n"
+    "        made, records)",
+    backupsCommand);
+const Cli::RegisterCommand restoreRegistration(
+    "restore",
+    "restore [BACKUP]   put the newest backup of the draw file (or the one named) back in place, byte\n"
+    "        for byte; the file it replaces becomes a backup too; prints the backup used",
+    restoreCommand, Cli::HomeUse::Writes);
 const Cli::RegisterCommand drawsRegistration(
     "draws",
     "draws [--from dd.mm.yyyy] [--to dd.mm.yyyy] [--format own|operator]   print the stored\n"

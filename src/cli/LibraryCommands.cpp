@@ -6,8 +6,11 @@ namespace {
 
 const Cli::RegisterCommand updateRegistration(
     "update",
-    "update [--server URL] [--proxy HOST:PORT] [--today dd.mm.yyyy]   fetch the draws after the newest\n"
-    "        stored one from the server and append them; prints the count, progress on stderr",
+    "update [--csv-url URL | --server URL] [--proxy HOST:PORT] [--today dd.mm.yyyy]   bring the draws\n"
+    "        up to date from the source set on \"Internet-Optionen\" or the one given: --csv-url fetches\n"
+    "        the operator's CSV file and merges it, printing the JSON of import --merge; --server asks\n"
+    "        the server for each date after the newest stored draw and appends the answers, printing\n"
+    "        the count, progress on stderr",
     Cli::Library::Network);
 const Cli::RegisterCommand
     mailRegistration("mail", "mail --to ADDR [--tip-file F] [--tip n1,...,n7]... [--attach FILE]...",

@@ -72,6 +72,9 @@ DrawRecord record(const DrawEntryValue& typed, const DrawEntryValue& shown)
         for (std::size_t i = 0; i < r.super6.size(); ++i)
             r.super6[i] = std::uint8_t(typed.super6[i] & 0xFF);
     }
+    if (typed.encoreTyped)
+        for (std::size_t i = 0; i < r.spiel77.size(); ++i)
+            r.spiel77[i] = std::uint8_t(typed.encore[i] % 10);
     return r;
 }
 

@@ -15,6 +15,7 @@ struct DrawEntryValue
     std::array<int, Game::NumbersPerDraw> numbers{}; // 0: not filled in
     int bonus = 0;                                   // 0: a draw without bonus number
     std::array<int, 7> encore{};
+    bool encoreTyped = false; // the ENCORE digits were typed for this draw
     std::array<int, 6> super6{};
 
     static DrawEntryValue of(const DrawRecord& record);
@@ -40,7 +41,8 @@ QString problem(const DrawEntryValue& typed, const Game& game);
 
 // The record to store: the seven numbers sorted ascending, the bonus as typed. The ENCORE and Super 6
 // digits of the draw shown are kept only when its date is the typed one (a correction); a draw of
-// another date carries none, since the digits of the draw shown are not its own.
+// another date carries none, since the digits of the draw shown are not its own. Typed ENCORE digits
+// are stored whatever the date.
 DrawRecord record(const DrawEntryValue& typed, const DrawEntryValue& shown);
 
 } // namespace DrawEntry

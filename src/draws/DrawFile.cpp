@@ -1,6 +1,7 @@
 #include "draws/DrawFile.h"
 
 #include "draws/AtomicFile.h"
+#include "draws/DrawBackups.h"
 #include "draws/DrawDate.h"
 #include "draws/Error.h"
 #include "draws/WriteFaults.h"
@@ -219,11 +220,39 @@ void DrawFile::replaceAll(const std::vector<DrawRecord>& records) const
     write(records);
 }
 
+DrawFile DrawFile::withoutBackups() const
+{
+    DrawFile file(m_path);
+    file.m_backups = false;
+    return file;
+}
+
+void DrawFile::restore(const QString& backupPath) const
+{
+    QFile backup(backupPath);
+    if (!backup.open(QIODevice::ReadOnly))
+        throw error(QStringLiteral("Die Sicherungskopie kann nicht geöffnet werden"), backupPath,
+                    backup.errorString());
+    const QByteArray bytes = backup.readAll();
+    if (backup.error() != QFileDevice::NoError)
+        throw error(QStringLiteral("Die Sicherungskopie kann nicht gelesen werden"), backupPath,
+                    backup.errorString());
+    const WriteLock lock(m_path);
+    writeBytes(bytes);
+}
+
 void DrawFile::write(const std::vector<DrawRecord>& records) const
 {
     QByteArray bytes(qsizetype(records.size()) * DrawRecord::Size, '\0');
     for (size_t i = 0; i < records.size(); ++i)
         records[i].writeTo(bytes.data() + i * DrawRecord::Size);
+    writeBytes(bytes);
+}
+
+void DrawFile::writeBytes(const QByteArray& bytes) const
+{
+    if (m_backups)
+        DrawBackups::keep(m_path);
 
     // Called under the lock: no other writer's temporary file can be in the making.
     AtomicFile::removeLeftovers(m_path);

@@ -3,6 +3,8 @@
 #include "draws/DrawRecord.h"
 
 #include <QString>
+#include <functional>
+#include <optional>
 #include <vector>
 
 // Which draws a scan counts: a date window with an inclusive end and a closed or open start, and the
@@ -72,8 +74,16 @@ public:
 
     static std::vector<DrawRecord> withInserted(const std::vector<DrawRecord>& records, const DrawRecord& n);
 
+    // Every change keeps the file as it was as a backup beside it first (DrawBackups). A run of many small
+    // changes (the update's answers) keeps one backup before the first: later ones go through this copy.
+    DrawFile withoutBackups() const;
+    // Puts the bytes of a backup back in place, byte for byte; the file as it was becomes a backup too.
+    void restore(const QString& backupPath) const;
+
 private:
     void write(const std::vector<DrawRecord>& records) const;
+    void writeBytes(const QByteArray& bytes) const;
 
     QString m_path;
+    bool m_backups = true;
 };

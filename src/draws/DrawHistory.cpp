@@ -17,7 +17,45 @@ CurrentDraw CurrentDraw::of(const DrawRecord& record, int position)
 
 namespace DrawHistory {
 
+DateDraws drawsOfDate(const std::vector<DrawRecord>& records, double date)
+{
+    DateDraws found;
+    const auto first = std::lower_bound(records.begin(), records.end(), date,
+                                        [](const DrawRecord& r, double d) { return r.datum < d; });
+    for (auto it = first; it != records.end() && it->datum == date; ++it) {
+        const auto index = std::size_t(it - records.begin());
+        if (it->isMainDraw() && !found.main)
+            found.main = index;
+        else if (!it->isMainDraw())
+            found.extras.push_back(index);
+    }
+    return found;
+}
+
+CurrentDraw shownDraw(const std::vector<DrawRecord>& records, std::size_t index)
+{
+    CurrentDraw draw = CurrentDraw::of(records[index], int(index));
+    if (records[index].isMainDraw())
+        return draw;
+    const DateDraws date = drawsOfDate(records, records[index].datum);
+    if (!date.main)
+        return draw;
+    const auto place = std::find(date.extras.begin(), date.extras.end(), index);
+    draw.extraNumber = int(place - date.extras.begin()) + 1;
+    draw.extraCount = int(date.extras.size());
+    return draw;
+}
+
 namespace {
+
+// An extra draw that would stand in for the main draw (at the end of the file) gives way to the main
+// draw of its date.
+std::size_t mainDrawOfDate(const std::vector<DrawRecord>& records, std::size_t index)
+{
+    if (records[index].isMainDraw())
+        return index;
+    return drawsOfDate(records, records[index].datum).main.value_or(index);
+}
 
 struct Walk
 {
@@ -26,16 +64,26 @@ struct Walk
     int position = 0;
 };
 
-Step land(const std::vector<DrawRecord>& records, Walk step, bool mainDrawOnly)
+Step land(const std::vector<DrawRecord>& records, Walk step, bool mainDrawOnly,
+          bool newestWhenMissing = false)
 {
+    if (records.empty())
+        return {CurrentDraw::of(step.record, std::min(step.position, step.index)), step.record};
+    const int count = int(records.size());
     if (mainDrawOnly && step.record.bonus == 0) {
-        const int count = int(records.size());
         while (step.index + 1 < count && step.record.bonus == 0)
             step.record = records[std::size_t(++step.index)];
         if (step.index + 1 < count)
             step.position = step.index;
     }
-    return {CurrentDraw::of(step.record, std::min(step.position, step.index)), step.record};
+    const bool atEnd = step.index + 1 >= count;
+    if (!step.record.isMainDraw() && atEnd && (mainDrawOnly || newestWhenMissing)) {
+        if (const auto main = drawsOfDate(records, step.record.datum).main)
+            return {shownDraw(records, *main), records[*main]};
+    }
+    CurrentDraw shown = shownDraw(records, std::size_t(step.index));
+    shown.position = std::min(step.position, step.index);
+    return {shown, step.record};
 }
 
 } // namespace
@@ -71,8 +119,7 @@ std::optional<CurrentDraw> Index::lookup(double day) const
 {
     if (m_records.empty())
         return std::nullopt;
-    const std::size_t index = first(day, false);
-    return CurrentDraw::of(m_records[index], int(index));
+    return shownDraw(m_records, mainDrawOfDate(m_records, first(day, false)));
 }
 
 std::optional<CurrentDraw> lookup(const std::vector<DrawRecord>& records, double day)
@@ -100,15 +147,16 @@ Step Index::previous(const CurrentDraw& current, double day, GameRules rules, bo
                 break;
             }
         }
-        return {CurrentDraw::of(records[std::size_t(found)], found), records[std::size_t(found)]};
+        return {shownDraw(records, std::size_t(found)), records[std::size_t(found)]};
     }
+    const double wanted = day - GameEras::ClassicStepDays;
     Walk step;
     if (!records.empty()) {
-        step.index = int(first(day - GameEras::ClassicStepDays, true));
+        step.index = int(first(wanted, true));
         step.record = records[std::size_t(step.index)];
     }
     step.position = step.index;
-    return land(records, step, mainDrawOnly);
+    return land(records, step, mainDrawOnly, step.record.datum != wanted);
 }
 
 Step next(const std::vector<DrawRecord>& records, int position, bool mainDrawOnly)
@@ -150,6 +198,13 @@ ReferenceDraws Index::referenceDraws(double day, GameRules rules, bool mainDrawO
     return r;
 }
 
+QString extraSeriesName(double date)
+{
+    // MAXPLUS came with the 7 of 52 game; its draws share the sequence numbers of the MAXMILLIONS ones.
+    return DrawDate::toQDate(date) < QDate(2026, 4, 14) ? QStringLiteral("MAXMILLIONS")
+                                                        : QStringLiteral("MAXMILLIONS/MAXPLUS");
+}
+
 QString drawLine(const CurrentDraw& draw, DrawShownBy shownBy)
 {
     if (shownBy == DrawShownBy::Update) {
@@ -165,8 +220,13 @@ QString drawLine(const CurrentDraw& draw, DrawShownBy shownBy)
     QString line = DrawDate::shortDayLine(draw.date) + QString(blanks, QLatin1Char(' '));
     for (int n : draw.numbers)
         line += QStringLiteral("  ") + QString::number(n);
-    if (shownBy == DrawShownBy::Step && draw.bonus > 0)
+    if (draw.bonus > 0)
         line += QStringLiteral(" B: ") + QString::number(draw.bonus);
+    if (draw.extraCount > 0)
+        line += QStringLiteral("  %1 %2/%3")
+                    .arg(extraSeriesName(draw.date))
+                    .arg(draw.extraNumber)
+                    .arg(draw.extraCount);
     return line;
 }
 

@@ -16,6 +16,10 @@ struct CurrentDraw
     std::array<int, Game::NumbersPerDraw> numbers{};
     int bonus = 0;
     int position = 0; // index of the record in the draw file
+    // For an extra draw (no bonus) whose date has a main draw: its place among the date's extra draws
+    // (1-based) and their count; 0 otherwise.
+    int extraNumber = 0;
+    int extraCount = 0;
 
     static CurrentDraw of(const DrawRecord& record, int position);
     bool operator==(const CurrentDraw&) const = default;
@@ -33,7 +37,20 @@ enum class DrawShownBy
 // Lookup and the draw bar's arrows as pure functions over the records of one file read, oldest first.
 namespace DrawHistory {
 
-// The first draw on or after the day, else the newest; nothing when there are no records.
+// The records of one date: its main draw (the record with bonus) and its extra draws (MAXMILLIONS, and
+// from 2026 also MAXPLUS) in file order. The series of a date's extra draws cannot be told apart.
+struct DateDraws
+{
+    std::optional<std::size_t> main;
+    std::vector<std::size_t> extras;
+};
+DateDraws drawsOfDate(const std::vector<DrawRecord>& records, double date);
+
+// The draw at an index as the draw bar shows it: with its place among the extra draws of its date.
+CurrentDraw shownDraw(const std::vector<DrawRecord>& records, std::size_t index);
+
+// The first draw on or after the day, else the main draw of the newest date; where that first record
+// is an extra draw, the main draw of its date. Nothing when there are no records.
 std::optional<CurrentDraw> lookup(const std::vector<DrawRecord>& records, double day);
 
 // Where an arrow step lands: the draw and the record it shows. The draw's position is the record's index,
@@ -48,7 +65,9 @@ struct Step
 // dated one week before the day (the newest draw when there is none), then records without bonus
 // stepped over towards the newer end. "Next": the record after the current position. With
 // mainDrawOnly, records without bonus are stepped over (towards the older end when stepping back as
-// played). With no records the result is an all-zero draw, as the arrows always showed it.
+// played); a skip that runs into the end of the file shows the main draw of the newest date, as does
+// the classic step that finds no draw a week back. With no records the result is an all-zero draw, as the
+// arrows always showed it.
 Step previous(const std::vector<DrawRecord>& records, const CurrentDraw& current, double day, GameRules rules,
               bool mainDrawOnly);
 Step next(const std::vector<DrawRecord>& records, int position, bool mainDrawOnly);
@@ -90,10 +109,13 @@ private:
     bool m_inDateOrder = true;
 };
 
-// The line above the tips: "DDD dd.mm.yy", blanks, each number after two blanks; a step adds the
-// bonus as " B: n" when there is one. A draw received by the update shows its time (00:00), all eight
-// values and then "  B: n" when it has a bonus.
+// The line above the tips: "DDD dd.mm.yy", blanks, each number after two blanks, then the bonus as
+// " B: n" when there is one (a lookup showed no bonus once; a player needs it to check a line). An extra draw
+// names itself: "  MAXMILLIONS 3/70". A draw received by the update shows its time (00:00), all eight values
+// and then "  B: n" when it has a bonus.
 QString drawLine(const CurrentDraw& draw, DrawShownBy shownBy);
+// What the extra draws of a date are called: MAXMILLIONS, from the 7 of 52 game also MAXPLUS.
+QString extraSeriesName(double date);
 // The sum of the draw's numbers (bonus not counted).
 int crossSum(const CurrentDraw& draw);
 QString crossSumLine(const CurrentDraw& draw);

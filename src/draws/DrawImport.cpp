@@ -185,17 +185,21 @@ std::vector<DrawRecord> readFile(const QString& csvPath)
         throw FileError{QStringLiteral("Die Importdatei kann nicht gelesen werden: %1\n(%2)")
                             .arg(shownPath, csv.errorString())};
     csv.close();
+    return readText(text, shownPath);
+}
 
+std::vector<DrawRecord> readText(const QByteArray& text, const QString& shownName)
+{
     const ParseResult parsed = parse(text);
     if (!parsed.ok())
         throw FileError{
             QStringLiteral("Zeile %1 der Importdatei %2: %3\nDie Ziehungsdatei wurde nicht verändert.")
                 .arg(parsed.errorLine)
-                .arg(shownPath, parsed.error)};
+                .arg(shownName, parsed.error)};
     if (parsed.records.empty())
         throw FileError{QStringLiteral("Die Importdatei %1 enthält keine Ziehung.\nDie Ziehungsdatei wurde "
                                        "nicht verändert.")
-                            .arg(shownPath)};
+                            .arg(shownName)};
     return parsed.records;
 }
 
@@ -233,21 +237,44 @@ MergeResult merge(const std::vector<DrawRecord>& stored, const std::vector<DrawR
         if (date > newest) {
             result.appended.insert(result.appended.end(), incoming.begin() + qsizetype(from),
                                    incoming.begin() + qsizetype(to));
-        } else {
-            // Both lists are in date order, so the stored draws of this date follow the earlier ones.
-            while (storedAt < stored.size() && stored[storedAt].datum < date)
-                ++storedAt;
-            size_t same = storedAt;
-            while (same < stored.size() && stored[same].datum == date)
-                ++same;
-            for (size_t k = from; k < to; ++k) {
-                const size_t at = storedAt + (k - from);
-                if (at < same && sameDraw(stored[at], incoming[k]))
-                    ++result.skipped;
-                else
-                    result.conflicts.push_back(
-                        {incoming[k], at < same ? std::optional<DrawRecord>(stored[at]) : std::nullopt});
+            from = to;
+            continue;
+        }
+        // Both lists are in date order, so the stored draws of this date follow the earlier ones.
+        while (storedAt < stored.size() && stored[storedAt].datum < date)
+            ++storedAt;
+        size_t same = storedAt;
+        while (same < stored.size() && stored[same].datum == date)
+            ++same;
+        // The main draws are compared with each other, the extra draws as a set: two series of one
+        // evening may be listed in another order by another source.
+        std::vector<bool> matched(same - storedAt, false);
+        const auto find = [&](const DrawRecord& wanted, bool exact) -> std::optional<size_t> {
+            for (size_t at = storedAt; at < same; ++at) {
+                const DrawRecord& candidate = stored[at];
+                if (matched[at - storedAt] || candidate.isMainDraw() != wanted.isMainDraw())
+                    continue;
+                if (!exact || sameDraw(candidate, wanted))
+                    return at;
             }
+            return std::nullopt;
+        };
+        std::vector<size_t> unmatched;
+        for (size_t k = from; k < to; ++k) {
+            if (const auto at = find(incoming[k], true)) {
+                matched[*at - storedAt] = true;
+                ++result.skipped;
+            } else {
+                unmatched.push_back(k);
+            }
+        }
+        // A draw of the file without its like is set against a stored draw of its kind that is left.
+        for (size_t k : unmatched) {
+            const auto at = find(incoming[k], false);
+            if (at)
+                matched[*at - storedAt] = true;
+            result.conflicts.push_back(
+                {incoming[k], at ? std::optional<DrawRecord>(stored[*at]) : std::nullopt});
         }
         from = to;
     }
@@ -256,7 +283,11 @@ MergeResult merge(const std::vector<DrawRecord>& stored, const std::vector<DrawR
 
 MergeResult mergeFile(const QString& csvPath, const DrawFile& drawFile)
 {
-    const std::vector<DrawRecord> incoming = readFile(csvPath);
+    return mergeInto(drawFile, readFile(csvPath));
+}
+
+MergeResult mergeInto(const DrawFile& drawFile, const std::vector<DrawRecord>& incoming)
+{
     MergeResult result;
     drawFile.modify([&](const std::vector<DrawRecord>& stored) -> std::optional<std::vector<DrawRecord>> {
         result = merge(stored, incoming);

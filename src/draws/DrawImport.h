@@ -51,6 +51,8 @@ ParseResult parse(const QByteArray& text);
 // Reads and checks csvPath: its draws. Throws FileError (naming the file, and the line when a line is
 // bad; also for a file without any draw).
 std::vector<DrawRecord> readFile(const QString& csvPath);
+// The same for a text received otherwise (the CSV update); shownName stands for the file in messages.
+std::vector<DrawRecord> readText(const QByteArray& text, const QString& shownName);
 
 // Reads and checks csvPath, then replaces the draw file with its draws in one atomic step.
 // Returns the number of draws imported. Throws FileError (naming the file, and the line when a
@@ -58,9 +60,10 @@ std::vector<DrawRecord> readFile(const QString& csvPath);
 int importFile(const QString& csvPath, const DrawFile& drawFile);
 
 // What adding a file's draws to the stored ones does, date by date: the draws of a date later than the
-// newest stored draw are appended; a draw of an earlier date is compared with the stored draw in the
-// same place of its date (main draw first, then the draws without bonus): the same numbers and bonus
-// are skipped, anything else (other numbers, or no stored draw there) is a conflict and stays as it is.
+// newest stored draw are appended; the draws of an earlier date are compared with the stored draws of
+// that date, the main draw with the main draw and the extra draws (without bonus) as a set, in any
+// order: a draw with its like stored is skipped, any other is a conflict (set against a stored draw of
+// its kind that found no like, when there is one) and the stored draws stay as they are.
 struct Conflict
 {
     DrawRecord file;
@@ -77,6 +80,8 @@ MergeResult merge(const std::vector<DrawRecord>& stored, const std::vector<DrawR
 // Reads and checks csvPath like importFile, then appends its newer draws to the draw file (created when
 // missing); the file is rewritten only when there is something to append.
 MergeResult mergeFile(const QString& csvPath, const DrawFile& drawFile);
+// The same for draws already read and checked.
+MergeResult mergeInto(const DrawFile& drawFile, const std::vector<DrawRecord>& incoming);
 
 // "1 2 3 4 5 6 7 B 8", "... ohne Bonus" for a draw without bonus: a draw as a conflict report shows it.
 QString numbersText(const DrawRecord& record);

@@ -5,6 +5,7 @@
 #include "draws/GameEras.h"
 
 #include <QList>
+#include <map>
 
 namespace OperatorCsv {
 
@@ -119,8 +120,12 @@ QString parseRow(const QList<QByteArray>& fields, DrawRecord& record, qint64& se
                     .arg(GameEras::label(game), DrawDate::format(date));
             record.zahlen[f - FirstNumber] = std::uint8_t(*value);
         } else if (sequence == 0) {
-            // A main draw may come without bonus number (stored as such); any other bonus is in range.
-            if (*value != 0 && !game.contains(int(*value)))
+            // The operator never publishes a main draw without bonus; stored so, it would read as an
+            // extra draw and its date would have no main draw.
+            if (*value == 0)
+                return QStringLiteral("Feld %1: die Hauptziehung (Laufnummer 0) hat keine Bonuszahl")
+                    .arg(f + 1);
+            if (!game.contains(int(*value)))
                 return QStringLiteral("Feld %1: die Bonuszahl %2 liegt nicht in 1..%3 (%4 am %5)")
                     .arg(f + 1)
                     .arg(*value)
@@ -128,7 +133,7 @@ QString parseRow(const QList<QByteArray>& fields, DrawRecord& record, qint64& se
                     .arg(GameEras::label(game), DrawDate::format(date));
             record.bonus = std::uint8_t(*value);
         } else if (*value != 0) {
-            return QStringLiteral("Feld %1: eine MAXMILLIONS-Ziehung (Laufnummer %2) hat keine Bonuszahl, "
+            return QStringLiteral("Feld %1: eine Extra-Ziehung (Laufnummer %2) hat keine Bonuszahl, "
                                   "hier steht %3")
                 .arg(f + 1)
                 .arg(sequence)
@@ -177,7 +182,10 @@ DrawImport::ParseResult parse(const QByteArray& text)
             0, QStringLiteral("die Kopfzeile ist nicht die der Ziehungsliste des Lotteriebetreibers (%1)")
                    .arg(QString::fromLatin1(header())));
     result.records.reserve(size_t(lines.size()));
-    qint64 previousSequence = -1; // of the previous row, when it has the same date
+    // How often each sequence number came on the current date: several series of extra draws (MAXMILLIONS,
+    // MAXPLUS) each count from 1, listed one after the other or interleaved, so a number k > 1 needs
+    // more rows numbered k - 1 than rows numbered k before it.
+    std::map<qint64, int> sequencesOfDate;
     qsizetype mainDrawLine = 0;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         if (lines[i].trimmed().isEmpty())
@@ -203,18 +211,21 @@ DrawImport::ParseResult parse(const QByteArray& text)
                        .arg(DrawDate::format(record.datum))
                        .arg(mainDrawLine + 1));
         if (sequence > 0 && !sameDate)
-            return fail(i, QStringLiteral("MAXMILLIONS-Ziehung (Laufnummer %1) ohne die Hauptziehung vom %2 "
+            return fail(i, QStringLiteral("Extra-Ziehung (Laufnummer %1) ohne die Hauptziehung vom %2 "
                                           "in der Zeile davor")
                                .arg(sequence)
                                .arg(DrawDate::format(record.datum)));
-        if (sequence > 0 && sequence <= previousSequence)
-            return fail(i, QStringLiteral("Laufnummer %1 nach Laufnummer %2 am %3; sie müssen aufsteigen")
+        if (sequence == 0)
+            sequencesOfDate.clear();
+        if (sequence > 1 && sequencesOfDate[sequence - 1] <= sequencesOfDate[sequence])
+            return fail(i, QStringLiteral("Laufnummer %1 ohne eine Laufnummer %2 davor in ihrer Reihe am %3; "
+                                          "jede Reihe von Extra-Ziehungen zählt von 1 an aufwärts")
                                .arg(sequence)
-                               .arg(previousSequence)
+                               .arg(sequence - 1)
                                .arg(DrawDate::format(record.datum)));
+        ++sequencesOfDate[sequence];
         if (sequence == 0)
             mainDrawLine = i;
-        previousSequence = sequence;
         result.records.push_back(record);
     }
     return result;

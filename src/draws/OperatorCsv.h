@@ -7,8 +7,9 @@
 #include <vector>
 
 // The lottery operator's download of Lotto Max results: a header line, then one quoted CSV row per draw,
-// oldest first, "yyyy-mm-dd" dates. SEQUENCE NUMBER 0 is a date's main draw; 1, 2, ... are its
-// MAXMILLIONS draws, stored as records of the same date without bonus number, after the main draw.
+// oldest first, "yyyy-mm-dd" dates. SEQUENCE NUMBER 0 is a date's main draw; 1, 2, ... are its extra
+// draws (MAXMILLIONS, and from 2026 also MAXPLUS, each series numbered from 1 and not told apart by any
+// column), stored in file order as records of the same date without bonus number, after the main draw.
 namespace OperatorCsv {
 
 // The header row, as the operator writes it.
@@ -19,8 +20,8 @@ QByteArray header();
 bool isOperatorFile(const QByteArray& text);
 
 // Checks the whole text like the own format, plus: the header, the product, numbers within the game of
-// the row's date, sequence numbers ascending within a date starting with the main draw, one main draw a
-// date. A header without rows gives no records and no error.
+// the row's date, a date's rows starting with its main draw (which has a bonus), one main draw a date,
+// each series of extra draws numbered 1, 2, ... A header without rows gives no records and no error.
 DrawImport::ParseResult parse(const QByteArray& text);
 
 // The draws in the operator's layout (LF line ends). Draw numbers count the dates from 1; a date's main

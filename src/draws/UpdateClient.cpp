@@ -67,12 +67,17 @@ QString UpdateClient::failureText(const QNetworkReply& reply) const
 
 UpdateClient::Answer UpdateClient::get(const QDate& date)
 {
+    return fetch(requestUrl(m_settings.server, date));
+}
+
+UpdateClient::Answer UpdateClient::fetch(const QUrl& url)
+{
     Answer answer;
     if (m_stopped) {
         answer.stopped = true;
         return answer;
     }
-    QNetworkRequest request(requestUrl(m_settings.server, date));
+    QNetworkRequest request(url);
     request.setRawHeader("Accept", Accept);
     request.setRawHeader("User-Agent", UserAgent);
 
@@ -116,8 +121,20 @@ UpdateClient::Answer UpdateClient::get(const QDate& date)
         answer.status = status.toInt();
         answer.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         answer.body = reply->readAll();
+        answer.incomplete = reply->error() == QNetworkReply::RemoteHostClosedError ||
+                            reply->error() == QNetworkReply::UnknownNetworkError;
     } else {
         answer.failure = failureText(*reply);
+        switch (reply->error()) {
+        case QNetworkReply::ConnectionRefusedError:
+        case QNetworkReply::HostNotFoundError:
+        case QNetworkReply::ProxyConnectionRefusedError:
+        case QNetworkReply::ProxyNotFoundError:
+            answer.unreachable = true;
+            break;
+        default:
+            break;
+        }
     }
     m_reply = nullptr;
     reply->deleteLater();

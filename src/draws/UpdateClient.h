@@ -33,6 +33,8 @@ public:
         QByteArray body;
         QString failure; // why no (whole) answer came: connection, timeout, size, broken off
         bool stopped = false;
+        bool incomplete = false;  // the connection broke after the status line: the body is cut short
+        bool unreachable = false; // no connection at all: host unknown or refused (also the proxy's)
     };
 
     inline static const QByteArray UserAgent = "Mozilla/3.0 (compatible; Indy Library)";
@@ -44,6 +46,8 @@ public:
     UpdateClient& operator=(const UpdateClient&) = delete;
 
     Answer get(const QDate& date);
+    // One GET of a whole address (the CSV update), with the same cookies, proxy, timeout and size limit.
+    Answer fetch(const QUrl& url);
     void stop();
     bool stopped() const { return m_stopped; }
 

@@ -9,11 +9,15 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QDropEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -34,6 +38,67 @@ QPushButton* makeButton(QWidget* parent, const ButtonSpec& button)
     b->setToolTip(QString::fromUtf8(button.hint));
     return b;
 }
+
+} // namespace
+
+namespace {
+
+// A CSV file dropped onto the window is merged after a question, like "Ziehungen ergänzen".
+class CsvDrop : public QObject
+{
+public:
+    CsvDrop(DatabasePage& page, LottoZahlen& window)
+        : QObject(&window)
+        , m_page(page)
+        , m_window(window)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto* drag = static_cast<QDropEvent*>(event);
+            if (!csvOf(drag->mimeData()).isEmpty() && !m_window.controller().isBusy()) {
+                drag->acceptProposedAction();
+                return true;
+            }
+        } else if (event->type() == QEvent::Drop) {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const QString csv = csvOf(drop->mimeData());
+            if (!csv.isEmpty()) {
+                drop->acceptProposedAction();
+                // Asked after the drop has ended, so the dragging program is not held by the question.
+                QTimer::singleShot(0, &m_window, [this, csv] {
+                    m_window.guarded([this, csv] {
+                        if (m_window.controller().isBusy())
+                            return;
+                        if (m_window.prompts().yesNo(
+                                QStringLiteral("Die Ziehungen der Datei %1 ergänzen?\nGespeicherte Ziehungen "
+                                               "bleiben, wie sie sind.")
+                                    .arg(QDir::toNativeSeparators(csv)),
+                                QStringLiteral("Ziehungen ergänzen")))
+                            m_page.mergeCsvFile(csv);
+                    });
+                });
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static QString csvOf(const QMimeData* data)
+    {
+        if (!data || data->urls().size() != 1 || !data->urls().front().isLocalFile())
+            return {};
+        const QString path = data->urls().front().toLocalFile();
+        return path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ? path : QString();
+    }
+
+    DatabasePage& m_page;
+    LottoZahlen& m_window;
+};
 
 } // namespace
 
@@ -93,6 +158,10 @@ DatabasePage::DatabasePage(LottoZahlen& window, QWidget* parent)
                                        "Fügt die Ziehungen einer CSV-Datei an, die neuer sind als die "
                                        "neueste gespeicherte; die gespeicherten bleiben, wie sie sind."});
     fileGrid->addWidget(merge, 1, 2);
+    auto* restore = makeButton(fileBox, {"BitBtnRestore", "Rückgängig: Ziehungsdatei wiederherstellen",
+                                         "Ersetzt die Ziehungsdatei durch die Sicherungskopie, die vor "
+                                         "ihrer letzten Änderung angelegt wurde (nach einer Rückfrage)."});
+    fileGrid->addWidget(restore, 1, 3, 1, 2);
     const auto guarded = [this](void (DatabasePage::*action)()) {
         return [this, action] { m_window.guarded([this, action] { (this->*action)(); }); };
     };
@@ -101,6 +170,10 @@ DatabasePage::DatabasePage(LottoZahlen& window, QWidget* parent)
     connect(enter, &QPushButton::clicked, this, guarded(&DatabasePage::enterDraw));
     connect(remove, &QPushButton::clicked, this, guarded(&DatabasePage::deleteDraw));
     connect(merge, &QPushButton::clicked, this, guarded(&DatabasePage::mergeDraws));
+    connect(restore, &QPushButton::clicked, this, guarded(&DatabasePage::restoreDrawFile));
+    // A CSV file dropped anywhere on the window is merged after a question.
+    window.setAcceptDrops(true);
+    window.installEventFilter(new CsvDrop(*this, window));
     // The update's own stop button shows only while an update runs.
     window.addStopControl(stop, {Run::Work::Update});
     SessionController& controller = window.controller();
@@ -189,56 +262,49 @@ void DatabasePage::rebuildDrawFile()
 {
     SessionController& c = m_window.controller();
     Session& s = c.session();
-    int count = 0;
+    if (c.isBusy())
+        return;
+    const DrawMaintenance::Rebuild plan =
+        DrawMaintenance::planRebuild(s, s.home + QLatin1String(DrawImport::DefaultCsvName));
+    if (!m_window.prompts().yesNo(plan.question(), QStringLiteral("Datenbank neu anlegen")))
+        return;
+    QString line;
     {
         WaitCursor cursor;
-        count = c.rebuildDrawFile(s.home + QLatin1String(DrawImport::DefaultCsvName));
+        line = c.rebuild(plan);
     }
-    // A rebuilt database is best seen from its newest draw.
-    if (m_window.lookupAction) {
-        s.setSelectedDate(s.today);
-        m_window.lookupAction();
-    }
-    c.setStatus(QStringLiteral("%1 %2 eingelesen").arg(count).arg(s.messages.text(Msg::Draws)));
+    c.setStatus(line);
 }
 
 void DatabasePage::mergeDraws()
 {
     SessionController& c = m_window.controller();
-    Session& s = c.session();
     if (c.isBusy())
         return;
-    const QString csv =
-        m_window.prompts().openFileName(s.home, QStringLiteral("CSV-Dateien (*.csv)"), QStringLiteral("csv"));
-    if (csv.isEmpty())
-        return;
+    const QString csv = m_window.prompts().openFileName(
+        c.session().home, QStringLiteral("CSV-Dateien (*.csv)"), QStringLiteral("csv"));
+    if (!csv.isEmpty())
+        mergeCsvFile(csv);
+}
+
+void DatabasePage::mergeCsvFile(const QString& csv)
+{
     DrawImport::MergeResult result;
     {
         WaitCursor cursor;
-        result = c.mergeDraws(csv);
+        result = m_window.controller().mergeDraws(csv);
     }
-    const QString summary = QStringLiteral("%1 %2 ergänzt, %3 schon gespeichert, %4 abweichend")
-                                .arg(result.appended.size())
-                                .arg(s.messages.text(Msg::Draws))
-                                .arg(result.skipped)
-                                .arg(result.conflicts.size());
-    c.setStatus(summary);
-    if (result.conflicts.empty())
-        return;
+    showMerge(result);
+}
+
+void DatabasePage::showMerge(const DrawImport::MergeResult& result)
+{
+    SessionController& c = m_window.controller();
+    const QString line = DrawMaintenance::mergeLine(c.session(), result);
+    c.setStatus(line);
     // The stored draws stay; the player decides which one is right.
-    constexpr size_t MaxListed = 10;
-    QString text = summary + QStringLiteral(".\nDiese Ziehungen der Datei weichen von der Ziehungsdatei "
-                                            "ab und wurden nicht übernommen:\n");
-    for (size_t i = 0; i < std::min(MaxListed, result.conflicts.size()); ++i) {
-        const DrawImport::Conflict& conflict = result.conflicts[i];
-        text +=
-            QStringLiteral("\n%1: Datei %2, gespeichert %3")
-                .arg(DrawDate::format(conflict.file.datum), DrawImport::numbersText(conflict.file),
-                     conflict.stored ? DrawImport::numbersText(*conflict.stored) : QStringLiteral("nichts"));
-    }
-    if (result.conflicts.size() > MaxListed)
-        text += QStringLiteral("\n… und %1 weitere").arg(result.conflicts.size() - MaxListed);
-    m_window.prompts().information(text);
+    if (!result.conflicts.empty())
+        m_window.prompts().information(line + QStringLiteral(".\n") + DrawMaintenance::conflictsText(result));
 }
 
 void DatabasePage::enterDraw()
@@ -253,9 +319,15 @@ void DatabasePage::enterDraw()
     dialog.complain = [this](const QString& text) { m_window.prompts().error(text); };
     dialog.setValue(start.value);
     m_window.languages().adopt(&dialog);
-    if (dialog.exec() == QDialog::Accepted)
-        c.storeEntry(dialog.value(), start);
-    c.endEntry(start);
+    if (dialog.exec() != QDialog::Accepted) {
+        c.endEntry(start);
+        return;
+    }
+    const DrawEntryValue typed = dialog.value();
+    c.storeEntry(typed, start);
+    c.showNewest();
+    c.setStatus(QStringLiteral("Ziehung vom %1 gespeichert, %2")
+                    .arg(DrawDate::format(typed.date), DrawMaintenance::storedNewest(s)));
 }
 
 void DatabasePage::deleteDraw()
@@ -263,8 +335,30 @@ void DatabasePage::deleteDraw()
     SessionController& c = m_window.controller();
     if (c.isBusy())
         return;
-    WaitCursor cursor;
-    c.deleteShownDraw();
+    const auto plan = DrawMaintenance::planDeletion(c.session());
+    if (!plan || !m_window.prompts().yesNo(plan->question(), QStringLiteral("Löschen")))
+        return;
+    QString line;
+    {
+        WaitCursor cursor;
+        line = c.deleteDate(*plan);
+    }
+    c.setStatus(line);
+}
+
+void DatabasePage::restoreDrawFile()
+{
+    SessionController& c = m_window.controller();
+    if (c.isBusy())
+        return;
+    const QString question = DrawMaintenance::restoreQuestion(c.session());
+    if (question.isEmpty()) {
+        m_window.prompts().information(
+            QStringLiteral("Es gibt noch keine Sicherungskopie der Ziehungsdatei."));
+        return;
+    }
+    if (m_window.prompts().yesNo(question, QStringLiteral("Ziehungsdatei wiederherstellen")))
+        c.setStatus(c.restoreNewestBackup());
 }
 
 void DatabasePage::openReport(const QString& path)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "draws/DrawImport.h"
+
 #include <QWidget>
 
 class ComparisonDialog;
@@ -18,11 +20,16 @@ public:
     // The backtest's comparison of hit classes; made with the window's other dialogs.
     void setComparisonDialog(ComparisonDialog* dialog) { m_comparison = dialog; }
 
+    void mergeDraws(); // BitBtn20: a CSV file chosen by the player
+    // Merges a CSV file (chosen, dropped, or fetched by the update) and says what was added.
+    void mergeCsvFile(const QString& csv);
+    void showMerge(const DrawImport::MergeResult& result);
+
 private:
     void rebuildDrawFile(); // BitBtn2
-    void mergeDraws();      // BitBtn20
     void enterDraw();       // BitBtn8
     void deleteDraw();      // BitBtn6
+    void restoreDrawFile(); // BitBtnRestore
     void runBacktest();     // BitBtn9
     void runSimilarity();   // BitBtn19
     void openReport(const QString& path);

@@ -3,6 +3,7 @@
 #include "gui/LottoZahlen.h"
 #include "gui/WebLinks.h"
 
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFormLayout>
@@ -38,29 +39,64 @@ InternetPage::InternetPage(LottoZahlen& window, QWidget* parent)
     serverLabel->setObjectName(QStringLiteral("LabelUpdateServer"));
     form->addRow(serverLabel, server);
     layout->addWidget(proxyBox);
+
+    auto* sourceBox = new QGroupBox(QStringLiteral("Aktualisierung"), this);
+    sourceBox->setObjectName(QStringLiteral("GroupBoxUpdateSource"));
+    auto* sourceForm = new QFormLayout(sourceBox);
+    auto* source = new QComboBox(sourceBox);
+    source->setObjectName(QStringLiteral("UpdateSource"));
+    source->addItems({QStringLiteral("CSV-Datei des Lotteriebetreibers"), QStringLiteral("Update-Server")});
+    source->setCurrentIndex(s.updateFromCsv ? 0 : 1);
+    auto* sourceLabel = new QLabel(QStringLiteral("Quelle"), sourceBox);
+    sourceLabel->setObjectName(QStringLiteral("LabelUpdateSource"));
+    auto* csvUrl = new QLineEdit(s.csvUpdateUrl, sourceBox);
+    csvUrl->setObjectName(QStringLiteral("CsvUpdateUrlEdit"));
+    csvUrl->setPlaceholderText(QStringLiteral("https://…/LOTTOMAX.csv"));
+    csvUrl->setToolTip(
+        QStringLiteral("Adresse der Ziehungsliste (CSV im Format des Lotteriebetreibers), die die "
+                       "Aktualisierung herunterlädt und ergänzt"));
+    auto* csvLabel = new QLabel(QStringLiteral("Adresse der CSV-Datei"), sourceBox);
+    csvLabel->setObjectName(QStringLiteral("LabelCsvUpdateUrl"));
+    sourceForm->addRow(sourceLabel, source);
+    sourceForm->addRow(csvLabel, csvUrl);
+    layout->addWidget(sourceBox);
+    connect(source, &QComboBox::currentIndexChanged, this, [&s](int index) { s.updateFromCsv = index == 0; });
+    connect(csvUrl, &QLineEdit::textChanged, this, [&s](const QString& t) { s.csvUpdateUrl = t; });
     connect(host, &QLineEdit::textChanged, this, [&s](const QString& t) { s.proxyHost = t; });
     connect(port, &QLineEdit::textChanged, this, [&s](const QString& t) { s.proxyPort = t; });
     connect(server, &QLineEdit::textChanged, this, [&s](const QString& t) { s.updateServer = t; });
-    connect(&window.controller(), &SessionController::connectionChanged, this, [&s, host, port, server] {
-        if (host->text() != s.proxyHost)
-            host->setText(s.proxyHost);
-        if (port->text() != s.proxyPort)
-            port->setText(s.proxyPort);
-        if (server->text() != s.updateServer)
-            server->setText(s.updateServer);
-    });
+    connect(&window.controller(), &SessionController::connectionChanged, this,
+            [&s, host, port, server, source, csvUrl] {
+                if (source->currentIndex() != (s.updateFromCsv ? 0 : 1)) {
+                    const QSignalBlocker block(source);
+                    source->setCurrentIndex(s.updateFromCsv ? 0 : 1);
+                }
+                if (csvUrl->text() != s.csvUpdateUrl)
+                    csvUrl->setText(s.csvUpdateUrl);
+                if (host->text() != s.proxyHost)
+                    host->setText(s.proxyHost);
+                if (port->text() != s.proxyPort)
+                    port->setText(s.proxyPort);
+                if (server->text() != s.updateServer)
+                    server->setText(s.updateServer);
+            });
 
     auto* linkBox = new QGroupBox(QStringLiteral("Links"), this);
     linkBox->setObjectName(QStringLiteral("GroupBox6"));
     auto* links = new QVBoxLayout(linkBox);
+    // The operators' result pages; the two labels left over keep their names for the language files.
     const std::pair<const char*, QString> labels[] = {
-        {"Label52", WebLinks::ProductSite},  {"Label54", WebLinks::OperatorResults},
-        {"Label56", WebLinks::MakerSite},    {"Label1", WebLinks::OtherProduct1},
-        {"Label2", WebLinks::OtherProduct2}, {"Label3", WebLinks::LotteryInfo},
-        {"Label4", WebLinks::ProductSite},
+        {"Label52", WebLinks::OntarioResults},
+        {"Label54", WebLinks::BritishColumbiaResults},
+        {"Label56", WebLinks::WesternResults},
+        {"Label1", WebLinks::QuebecResults},
+        {"Label2", WebLinks::AtlanticResults},
+        {"Label3", QString()},
+        {"Label4", QString()},
     };
     for (const auto& [name, address] : labels) {
         auto* label = new QLabel(address, linkBox);
+        label->setVisible(!address.isEmpty());
         label->setObjectName(QLatin1String(name));
         label->setProperty("tag", 8);
         label->setCursor(Qt::PointingHandCursor);

@@ -79,7 +79,22 @@ LoEingab::LoEingab(std::function<Game(const QDate&)> gameOn, QWidget* parent)
     grid->addWidget(bonusLabel, 2, 0);
     grid->addLayout(bonus, 2, 1);
 
-    // The digit games have no field of their own to type into; their values pass through unseen.
+    auto* encoreTitle = new QLabel(QStringLiteral("ENCORE:"), this);
+    encoreTitle->setObjectName(QStringLiteral("LabelEncore"));
+    m_encoreDigits = new QLineEdit(this);
+    m_encoreDigits->setObjectName(QStringLiteral("EncoreEdit"));
+    m_encoreDigits->setInputMask(QStringLiteral("9999999;_"));
+    m_encoreDigits->setToolTip(
+        QStringLiteral("Die sieben Ziffern der ENCORE-Ziehung (leer lassen, wenn unbekannt)"));
+    m_encoreDigits->setFixedWidth(
+        m_encoreDigits->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 16);
+    auto* encore = new QHBoxLayout;
+    encore->addWidget(m_encoreDigits);
+    encore->addStretch(1);
+    grid->addWidget(encoreTitle, 3, 0);
+    grid->addLayout(encore, 3, 1);
+
+    // The digits of the draw shown pass through these unseen when no ENCORE digits are typed.
     auto* encoreLabel = new QLabel(QStringLiteral("Spiel 77:"), this);
     encoreLabel->setObjectName(QStringLiteral("Label4"));
     auto* super6Label = new QLabel(QStringLiteral("Super 6:"), this);
@@ -97,7 +112,7 @@ LoEingab::LoEingab(std::function<Game(const QDate&)> gameOn, QWidget* parent)
         m_super6[i]->setObjectName(QStringLiteral("SS_%1").arg(i + 1));
         digits->addWidget(m_super6[i]);
     }
-    grid->addLayout(digits, 3, 0, 1, 2);
+    grid->addLayout(digits, 4, 0, 1, 2);
     for (int i = 0; i < digits->count(); ++i)
         if (QWidget* w = digits->itemAt(i)->widget())
             w->setVisible(false);
@@ -113,7 +128,7 @@ LoEingab::LoEingab(std::function<Game(const QDate&)> gameOn, QWidget* parent)
     buttons->addStretch(1);
     buttons->addWidget(ok);
     buttons->addWidget(abort);
-    grid->addLayout(buttons, 4, 0, 1, 2);
+    grid->addLayout(buttons, 5, 0, 1, 2);
 
     connect(m_date, &QDateEdit::dateChanged, this, &LoEingab::followGame);
     followGame();
@@ -141,6 +156,11 @@ void LoEingab::setValue(const DrawEntryValue& v)
         m_encore[i]->setText(QString::number(v.encore[i]));
     for (std::size_t i = 0; i < m_super6.size(); ++i)
         m_super6[i]->setText(QString::number(v.super6[i]));
+    // Digits all zero are digits never stored.
+    QString digits;
+    for (int d : v.encore)
+        digits += QString::number(d % 10);
+    m_encoreDigits->setText(digits == QStringLiteral("0000000") ? QString() : digits);
 }
 
 DrawEntryValue LoEingab::value() const
@@ -154,6 +174,12 @@ DrawEntryValue LoEingab::value() const
         v.encore[i] = digitValue(m_encore[i]);
     for (std::size_t i = 0; i < m_super6.size(); ++i)
         v.super6[i] = digitValue(m_super6[i]);
+    const QString typed = m_encoreDigits->text().trimmed();
+    if (typed.size() == qsizetype(v.encore.size())) {
+        v.encoreTyped = true;
+        for (std::size_t i = 0; i < v.encore.size(); ++i)
+            v.encore[i] = typed[qsizetype(i)].digitValue();
+    }
     return v;
 }
 
@@ -164,7 +190,11 @@ void LoEingab::accept()
         spin->interpretText();
     m_bonus->interpretText();
     QString problem;
-    if (!m_withoutBonus->isChecked() && m_bonus->value() == 0)
+    const qsizetype encoreLength = m_encoreDigits->text().trimmed().size();
+    if (encoreLength != 0 && encoreLength != qsizetype(m_encore.size()))
+        problem =
+            QStringLiteral("Die ENCORE-Zahl hat sieben Ziffern; bitte alle eingeben oder das Feld leeren.");
+    else if (!m_withoutBonus->isChecked() && m_bonus->value() == 0)
         problem = QStringLiteral("Bitte die Bonuszahl eingeben oder \"MAXMILLIONS (ohne Bonus)\" ankreuzen.");
     else if (check)
         problem = check(value());

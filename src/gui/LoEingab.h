@@ -13,7 +13,8 @@ class QSpinBox;
 
 // TForm3: entry of one draw by hand, made afresh for every entry. Seven number fields and the bonus
 // field take the range of the game on the entered date; "MAXMILLIONS (ohne Bonus)" stores a draw
-// without bonus number on purpose. The ENCORE and Super 6 digits travel in hidden fields.
+// without bonus number on purpose. The seven ENCORE digits can be typed; when the field is left empty,
+// they and the Super 6 digits travel in hidden fields.
 class LoEingab : public QDialog
 {
     Q_OBJECT
@@ -38,6 +39,7 @@ private:
     std::array<QSpinBox*, Game::NumbersPerDraw> m_numbers{};
     QSpinBox* m_bonus = nullptr;
     QCheckBox* m_withoutBonus = nullptr;
+    QLineEdit* m_encoreDigits = nullptr;
     std::array<QLineEdit*, 7> m_encore{};
     std::array<QLineEdit*, 6> m_super6{};
 };

@@ -18,6 +18,7 @@
 #include "gui/WindowSettings.h"
 #include "gui/Zahlenwahl.h"
 #include "mail/MailSettings.h"
+#include "session/CsvUpdate.h"
 #include "session/DrawMaintenance.h"
 #include "tipfiles/TipCsv.h"
 
@@ -130,6 +131,9 @@ LottoZahlen::LottoZahlen(const Options& options, QWidget* parent)
     m_baseFontSize = m_pages->font().pointSizeF();
     // The pages' contents never hold the window's height: a lower window scales them down instead.
     m_pages->setMinimumSize(1, 1);
+    // Narrower than designed, the draw bar could not show a whole draw; lower than three quarters, the
+    // scaled texts would be too small to read.
+    setMinimumSize(DesignedWidth, height() * 3 / 4);
 }
 
 LottoZahlen::~LottoZahlen()
@@ -458,18 +462,62 @@ void LottoZahlen::saveTipsCsv()
     });
 }
 
+namespace {
+
+// The draws an update appended: the newest records of the file.
+DrawMaintenance::DrawCount appendedDraws(const Session& s, int appended)
+{
+    const std::vector<DrawRecord> records =
+        s.drawFile().exists() ? s.drawFile().readAll() : std::vector<DrawRecord>{};
+    const auto from = records.end() - std::min<std::ptrdiff_t>(appended, std::ptrdiff_t(records.size()));
+    return DrawMaintenance::DrawCount::of(std::vector<DrawRecord>(from, records.end()));
+}
+
+} // namespace
+
 void LottoZahlen::runUpdate()
 {
     guarded([this] {
         // Nothing else may run meanwhile, a second update least of all.
         if (m_controller.isBusy())
             return;
+        Session& s = session();
+        if (s.updateFromCsv) {
+            updateFromCsv();
+            return;
+        }
         const DrawUpdate::Outcome outcome = m_controller.update();
+        if (outcome.end == DrawUpdate::End::Unreachable) {
+            setProgress(QString());
+            setStatus(QStringLiteral("Update-Server nicht erreichbar"));
+            m_prompts.error(DrawUpdate::unreachableMessage(s, outcome));
+            return;
+        }
+        setStatus(DrawMaintenance::addedLine(s, appendedDraws(s, outcome.appended)));
         if (outcome.end == DrawUpdate::End::Unreadable)
             m_prompts.error(DrawUpdate::unreadableMessage(outcome));
         else if (outcome.unanswered())
             m_prompts.error(DrawUpdate::noAnswerMessage(outcome));
     });
+}
+
+void LottoZahlen::updateFromCsv()
+{
+    Session& s = session();
+    if (s.csvUpdateUrl.trimmed().isEmpty()) {
+        if (m_prompts.yesNo(CsvUpdate::whereToGetTheFile() +
+                                QStringLiteral("\n\nJetzt eine heruntergeladene Datei mit \"Ziehungen "
+                                               "ergänzen\" hinzufügen?"),
+                            QStringLiteral("Aktualisieren")))
+            m_databasePage->mergeDraws();
+        return;
+    }
+    try {
+        m_databasePage->showMerge(m_controller.updateFromCsv());
+    } catch (const Error&) {
+        setStatus(QStringLiteral("Aktualisierung fehlgeschlagen, nichts geändert"));
+        throw;
+    }
 }
 
 void LottoZahlen::openProductPage()
@@ -527,9 +575,11 @@ void LottoZahlen::startUp()
     if (frequencyAction)
         frequencyAction();
     if (shipped)
-        s.status = QStringLiteral("%1 %2 eingelesen (mitgelieferte Ziehungen bis %3)")
-                       .arg(shipped->count)
-                       .arg(s.messages.text(Msg::Draws), DrawDate::format(shipped->newest));
+        s.status = QStringLiteral("Mitgelieferte Ziehungen eingelesen: %1 %2 bis %3 (%4 Datensätze mit den "
+                                  "Extra-Ziehungen)")
+                       .arg(shipped->mainDraws)
+                       .arg(s.messages.text(Msg::Draws), DrawDate::format(shipped->newest))
+                       .arg(shipped->count);
     showPage(QStringLiteral("TabSheet1"));
     m_controller.everythingChanged();
     // Without a stored size the window widens to what the pages show (the draw bar with seven numbers).
@@ -617,7 +667,9 @@ void LottoZahlen::widenToFitPages()
 {
     // Measured once the layouts took in new texts and fonts.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    const int missing = m_pages->minimumSizeHint().width() - m_pages->width();
+    // The draw bar's texts beside the draw give way in a narrow window, but a first start shows them whole.
+    const int missing =
+        std::max(m_pages->minimumSizeHint().width() - m_pages->width(), m_tipPage->drawBarShortfall());
     if (missing > 0)
         resize(width() + missing, height());
 }

@@ -75,6 +75,8 @@ public:
     void showStatistic(StatisticKind kind, bool chartPageFirst = false);
     // The draw update (menu, tip page, database page); an unreadable answer is shown in full.
     void runUpdate();
+    // The update from the operator's CSV file; without an address, where to get it.
+    void updateFromCsv();
     // The lookup of the selected date (SpeedButton5, and after actions that change the draws).
     void lookup();
     // The exports: the chart on display as a picture, the sheet as CSV.

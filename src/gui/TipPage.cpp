@@ -23,12 +23,15 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -130,6 +133,51 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
+void ClickableLabel::setElided(bool elided)
+{
+    m_elided = elided;
+    updateGeometry();
+    update();
+}
+
+bool ClickableLabel::isCut() const
+{
+    return m_elided && !text().isEmpty() && fontMetrics().horizontalAdvance(text()) > contentsRect().width();
+}
+
+QSize ClickableLabel::minimumSizeHint() const
+{
+    const QSize hint = QLabel::minimumSizeHint();
+    if (!m_elided || text().isEmpty())
+        return hint;
+    const QMargins m = contentsMargins();
+    return {
+        std::min(hint.width(), fontMetrics().horizontalAdvance(QStringLiteral("…")) + m.left() + m.right()),
+        hint.height()};
+}
+
+void ClickableLabel::paintEvent(QPaintEvent* event)
+{
+    if (!isCut()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const QRect area = contentsRect();
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(area, int(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+}
+
+bool ClickableLabel::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && isCut()) {
+        const QString tip = toolTip().isEmpty() ? text() : text() + QLatin1Char('\n') + toolTip();
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
+        return true;
+    }
+    return QLabel::event(event);
+}
+
 TipPage::TipPage(LottoZahlen& window, QWidget* parent)
     : QWidget(parent)
     , m_window(window)
@@ -152,6 +200,7 @@ TipPage::TipPage(LottoZahlen& window, QWidget* parent)
 
     // Draw bar: update, previous, draw line, next, cross sum, ticket number.
     auto* bar = new QHBoxLayout;
+    m_drawBar = bar;
     bar->setSpacing(4);
     auto* update = makeButton<QToolButton>(this, "SpeedButton10", QString());
     update->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
@@ -168,10 +217,16 @@ TipPage::TipPage(LottoZahlen& window, QWidget* parent)
     QFont bold = m_drawLine->font();
     bold.setBold(true);
     m_drawLine->setFont(bold);
-    m_crossSum = new QLabel(QStringLiteral("QS: "), this);
+    // The numbers of the draw are never cut (a label keeps its whole text as its minimum width): the texts
+    // beside them give way instead, with the whole text in a tooltip.
+    auto* crossSum = new ClickableLabel(QStringLiteral("QS: "), this);
+    crossSum->setElided(true);
+    m_crossSum = crossSum;
     m_crossSum->setObjectName(QStringLiteral("Label13"));
     // Its caption is the pattern of the game's name, filled with the numbers of the draw on display.
-    m_game = new QLabel(QStringLiteral("%1 aus %2"), this);
+    auto* game = new ClickableLabel(QStringLiteral("%1 aus %2"), this);
+    game->setElided(true);
+    m_game = game;
     m_game->setObjectName(QStringLiteral("LabelSpiel"));
     m_game->setToolTip(QStringLiteral("Spielregeln der angezeigten Ziehung"));
     m_ticket = new ClickableLabel(QStringLiteral("Losnr."), this);
@@ -183,6 +238,7 @@ TipPage::TipPage(LottoZahlen& window, QWidget* parent)
             guarded([&window] { window.controller().previousDraw(); }));
     connect(next, &QToolButton::clicked, this, guarded([&window] { window.controller().nextDraw(); }));
     connect(m_ticket, &ClickableLabel::clicked, this, guarded([this] { enterTicketNumber(); }));
+    m_ticket->setElided(true);
     bar->addWidget(update);
     bar->addWidget(previous);
     bar->addWidget(m_drawLine, 1);
@@ -478,6 +534,11 @@ void TipPage::paintCells(int row)
 bool TipPage::askAtEveryFind() const
 {
     return m_askAtEveryFind->isChecked();
+}
+
+int TipPage::drawBarShortfall() const
+{
+    return std::max(0, m_drawBar->sizeHint().width() - m_drawBar->geometry().width());
 }
 
 void TipPage::showTicket(const QString& caption, bool red)

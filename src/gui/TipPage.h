@@ -10,6 +10,7 @@
 
 class LottoZahlen;
 class QCheckBox;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -22,11 +23,23 @@ class ClickableLabel : public QLabel
 public:
     using QLabel::QLabel;
 
+    // An elided label gives way to its neighbours: narrower than its text, it shows the text cut short
+    // with "…" and the whole text in its tooltip.
+    void setElided(bool elided);
+
+    QSize minimumSizeHint() const override;
+
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    bool isCut() const;
+    bool m_elided = false;
 };
 
 // "Lottotipp": the twelve rows of the sheet with their lock labels, result labels and edit buttons, the
@@ -50,6 +63,9 @@ public:
     // The runs the generator's button stops; the update has a stop button of its own.
     inline static const QList<Run::Work> GeneratorStops{Run::Work::Generator, Run::Work::Backtest,
                                                         Run::Work::Similarity};
+
+    // How much wider the draw bar would need to be to show every text whole (0 when it does).
+    int drawBarShortfall() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -85,6 +101,7 @@ private:
     QLabel* m_encore = nullptr;                          // the ENCORE prize of the ticket number
     QLabel* m_drawLine = nullptr;
     QLabel* m_crossSum = nullptr;
+    QHBoxLayout* m_drawBar = nullptr;
     QLabel* m_game = nullptr; // the game of the draw on the draw bar, e.g. "7 aus 50"
     ClickableLabel* m_ticket = nullptr;
     QCheckBox* m_askAtEveryFind = nullptr;

@@ -6,9 +6,10 @@
 namespace WebLinks {
 inline const QString ProductSite = QStringLiteral("https://www.numerant.example/");
 inline const QString ProductPage = QStringLiteral("https://www.numerant.example/Korvex.htm");
-inline const QString OperatorResults = QStringLiteral("https://www.lottery-operator.example/winning-numbers");
-inline const QString MakerSite = QStringLiteral("https://www.torvane.example/");
-inline const QString OtherProduct1 = QStringLiteral("https://www.torvane.example/lotto649.htm");
-inline const QString OtherProduct2 = QStringLiteral("https://www.torvane.example/keno.htm");
-inline const QString LotteryInfo = QStringLiteral("https://www.lottery-info.example/");
+// The operators' own pages with the Lotto Max results, one for each region of Canada.
+inline const QString OntarioResults = QStringLiteral("https://www.olg.ca/");
+inline const QString BritishColumbiaResults = QStringLiteral("https://www.playnow.com/lottery/");
+inline const QString WesternResults = QStringLiteral("https://www.wclc.com/");
+inline const QString QuebecResults = QStringLiteral("https://www.lotoquebec.com/");
+inline const QString AtlanticResults = QStringLiteral("https://www.alc.ca/");
 } // namespace WebLinks

@@ -5,16 +5,32 @@
 #include "draws/UpdateAnswer.h"
 #include "draws/UpdateClient.h"
 #include "session/Actions.h"
+#include "session/UpdateConnection.h"
 
 namespace {
 
 UpdateClient::Settings clientSettings(const Session& s)
 {
-    UpdateClient::Settings settings;
-    settings.server = DrawUpdate::serverUrl(s.updateServer);
-    if (!settings.server.isValid())
+    const QUrl server = DrawUpdate::serverUrl(s.updateServer);
+    if (!server.isValid())
         throw Error(
             QStringLiteral("Die Adresse des Update-Servers \"%1\" ist ungültig.").arg(s.updateServer));
+    UpdateClient::Settings settings = UpdateConnection::of(s);
+    settings.server = server;
+    return settings;
+}
+
+void call(const std::function<void(const QString&)>& hook, const QString& text)
+{
+    if (hook)
+        hook(text);
+}
+
+} // namespace
+
+UpdateClient::Settings UpdateConnection::of(const Session& s)
+{
+    UpdateClient::Settings settings;
     settings.proxyHost = s.proxyHost.trimmed();
     if (!settings.proxyHost.isEmpty()) {
         const auto port = DrawUpdate::portNumber(s.proxyPort);
@@ -26,14 +42,6 @@ UpdateClient::Settings clientSettings(const Session& s)
     settings.timeoutMs = s.updateTimeoutMs;
     return settings;
 }
-
-void call(const std::function<void(const QString&)>& hook, const QString& text)
-{
-    if (hook)
-        hook(text);
-}
-
-} // namespace
 
 DrawUpdate::DrawUpdate(Session& session, Hooks hooks)
     : m_session(session)
@@ -88,11 +96,18 @@ QString DrawUpdate::unreadableMessage(const Outcome& o)
         .arg(UpdateAnswer::shownBody(o.body));
 }
 
+QString DrawUpdate::unreachableMessage(const Session& session, const Outcome& o)
+{
+    return QStringLiteral("Der Update-Server %1 ist nicht erreichbar (%2).\nDie Ziehungsdatei wurde nicht "
+                          "verändert. Die Adresse und den Proxy stellen Sie auf \"Internet-Optionen\" ein.")
+        .arg(session.updateServer.trimmed(), o.failure);
+}
+
 DrawUpdate::Outcome DrawUpdate::run()
 {
     Session& s = m_session;
     Outcome outcome;
-    const DrawFile file = s.drawFile();
+    DrawFile file = s.drawFile();
     file.createIfMissing();
     const std::vector<DrawRecord> stored = file.readAll();
     std::size_t count = stored.size();
@@ -122,6 +137,12 @@ DrawUpdate::Outcome DrawUpdate::run()
         } else if (answer.status == 0) {
             // No answer at all is a failure too, not a quiet "0 bytes".
             call(m_hooks.progress, QStringLiteral("Failed : ") + answer.failure);
+            // A server that does not answer the first request would fail every date the same way.
+            if (outcome.requests == 1 && answer.unreachable) {
+                outcome.end = End::Unreachable;
+                outcome.failure = answer.failure;
+                break;
+            }
             outcome.lastFailure = answer.failure;
         }
         if (answer.status != 0)
@@ -148,6 +169,8 @@ DrawUpdate::Outcome DrawUpdate::run()
                     return all;
                 });
             if (!parsed.records.empty()) {
+                // One backup before the run's first change is the state to go back to.
+                file = file.withoutBackups();
                 outcome.appended += int(parsed.records.size());
                 s.current = CurrentDraw::of(parsed.records.back(), int(count) - 1);
                 s.shownBy = DrawShownBy::Update;
@@ -174,7 +197,7 @@ DrawUpdate::Outcome DrawUpdate::run()
         if (m_hooks.betweenRequests)
             m_hooks.betweenRequests();
     }
-    if (outcome.end != End::Unreadable && m_client->stopped())
+    if (outcome.end == End::Completed && m_client->stopped())
         outcome.end = End::Stopped;
     Actions::lookup(s);
     return outcome;

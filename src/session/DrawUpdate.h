@@ -27,7 +27,8 @@ public:
     {
         Completed, // the next date lies after today
         Stopped,
-        Unreadable // an answer line did not follow the grammar; the draws before it were kept
+        Unreadable, // an answer line did not follow the grammar; the draws before it were kept
+        Unreachable // the first request got no answer at all: the server is not tried for every date
     };
     struct Outcome
     {
@@ -39,6 +40,7 @@ public:
         QDate unreadableDate; // for Unreadable: the request date, the line and the body as received
         int unreadableLine = 0;
         QByteArray body;
+        QString failure; // for Unreachable: why no answer came
 
         // Not one request reached the server: a script must not take it for "no new draw".
         bool unanswered() const { return requests > 0 && answered == 0; }
@@ -61,6 +63,8 @@ public:
     static QString noAnswerMessage(const Outcome& outcome);
     // What the user reads about an unreadable answer.
     static QString unreadableMessage(const Outcome& outcome);
+    // What the user reads when the server could not be reached.
+    static QString unreachableMessage(const Session& session, const Outcome& outcome);
     // "1080" -> 1080; nothing for a text that is not a port number.
     static std::optional<quint16> portNumber(const QString& text);
     // A server address typed by the user ("host", "host:port", "http://host:port"); invalid when unusable.

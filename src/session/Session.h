@@ -96,6 +96,10 @@ public:
     QString proxyHost;
     QString proxyPort = QStringLiteral("80");
     int updateTimeoutMs = 30000;
+    // Where the update gets its draws: a CSV file in the operator's layout at csvUpdateUrl (the default;
+    // empty until the player sets it), or the maker's server above, one request per date.
+    bool updateFromCsv = true;
+    QString csvUpdateUrl;
 
     // The main chart: every statistic replaces it, the searches clear it
     StatisticSeries chart;

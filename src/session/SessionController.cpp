@@ -331,6 +331,42 @@ void SessionController::deleteShownDraw()
     DrawMaintenance::deleteShown(m_session);
 }
 
+QString SessionController::rebuild(const DrawMaintenance::Rebuild& plan)
+{
+    struct Emit
+    {
+        SessionController* c;
+        ~Emit() { c->afterDrawMove(); }
+    } emitAfter{this};
+    return DrawMaintenance::rebuild(m_session, plan);
+}
+
+QString SessionController::deleteDate(const DrawMaintenance::Deletion& plan)
+{
+    struct Emit
+    {
+        SessionController* c;
+        ~Emit() { c->afterDrawMove(); }
+    } emitAfter{this};
+    return DrawMaintenance::deleteDate(m_session, plan);
+}
+
+QString SessionController::restoreNewestBackup()
+{
+    struct Emit
+    {
+        SessionController* c;
+        ~Emit() { c->afterDrawMove(); }
+    } emitAfter{this};
+    return DrawMaintenance::restoreNewestBackup(m_session);
+}
+
+void SessionController::showNewest()
+{
+    DrawMaintenance::showNewest(m_session);
+    afterDrawMove();
+}
+
 DrawEntry::Start SessionController::beginEntry()
 {
     return DrawMaintenance::beginEntry(m_session);

@@ -71,6 +71,15 @@ public:
     int rebuildDrawFile(const QString& csvPath);
     DrawImport::MergeResult mergeDraws(const QString& csvPath);
     void deleteShownDraw();
+    // The asked-for forms of rebuild and deletion, and the restore of the newest backup; each returns
+    // the status line.
+    QString rebuild(const DrawMaintenance::Rebuild& plan);
+    QString deleteDate(const DrawMaintenance::Deletion& plan);
+    QString restoreNewestBackup();
+    // After a stored entry: the newest main draw on display.
+    void showNewest();
+    // The update from the operator's CSV file at the address set (built with the network units).
+    DrawImport::MergeResult updateFromCsv();
     DrawEntry::Start beginEntry();
     void storeEntry(const DrawEntryValue& typed, const DrawEntry::Start& start);
     void endEntry(const DrawEntry::Start& start);

@@ -1,5 +1,6 @@
 // The update talks to a server: it is built with the network units, so that a program that links only
 // the core (the command line's short commands) loads no network library.
+#include "session/CsvUpdate.h"
 #include "session/DrawUpdate.h"
 #include "session/SessionController.h"
 
@@ -29,4 +30,22 @@ DrawUpdate::Outcome SessionController::update()
         }
     } emitAfter{this};
     return update.run();
+}
+
+DrawImport::MergeResult SessionController::updateFromCsv()
+{
+    if (isBusy())
+        return {};
+    Run::Scope running(m_run, Run::Work::Update);
+    emit updateProgress(DrawUpdate::Loading);
+    struct Emit
+    {
+        SessionController* c;
+        ~Emit()
+        {
+            emit c->updateProgress(QString());
+            c->afterDrawMove();
+        }
+    } emitAfter{this};
+    return CsvUpdate::run(m_session);
 }

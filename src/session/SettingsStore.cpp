@@ -323,6 +323,8 @@ std::optional<std::pair<int, int>> tipCell(int edit)
 
 const QString GameRulesKey = QStringLiteral("Spielregeln");
 const QString UpdateServerKey = QStringLiteral("UpdateServerEdit");
+const QString CsvUpdateUrlKey = QStringLiteral("CsvUpdateUrlEdit");
+const QString UpdateSourceKey = QStringLiteral("UpdateSource"); // 0: CSV file, 1: the maker's server
 constexpr int TipCountUpDown = 8;
 constexpr int UpDownCount = 21;
 constexpr int Edit36UpDown = 6; // Edit36 is the edit of UpDown6
@@ -492,6 +494,10 @@ QStringList restoreProxyAndStartDate(const SettingsStore& store, Session& sessio
     try {
         if (store.exists(UpdateServerKey))
             session.updateServer = store.readText(UpdateServerKey);
+        if (store.exists(CsvUpdateUrlKey))
+            session.csvUpdateUrl = store.readText(CsvUpdateUrlKey);
+        if (store.exists(UpdateSourceKey))
+            session.updateFromCsv = store.readInteger(UpdateSourceKey) == 0;
     } catch (const SettingsStore::ReadError&) {
     }
     try {
@@ -566,6 +572,8 @@ void save(SettingsStore& store, const Session& session, const WindowState& windo
     store.writeText(QStringLiteral("ProxyHostEdit"), session.proxyHost);
     store.writeText(QStringLiteral("ProxyPortEdit"), session.proxyPort);
     store.writeText(UpdateServerKey, session.updateServer);
+    store.writeText(CsvUpdateUrlKey, session.csvUpdateUrl);
+    store.writeInteger(UpdateSourceKey, session.updateFromCsv ? 0 : 1);
     store.writeDate(QStringLiteral("DateTimePicker2"), DrawDate::fromQDate(session.startDate));
     store.writeInteger(QStringLiteral("Spiel77Ja"), session.compareTicket);
     store.writeInteger(QStringLiteral("Super6Ja"), session.compareSuper6);

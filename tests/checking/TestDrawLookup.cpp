@@ -1,5 +1,6 @@
 #include "draws/DrawDate.h"
 #include "session/Actions.h"
+#include "session/DrawMaintenance.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,7 +86,7 @@ private slots:
         QTEST(s.current.position, "position");
         QCOMPARE(s.selectedDate, currentDate(s));
         QVERIFY(s.encoreDigits.isEmpty());
-        QVERIFY(!drawLine(s).contains(QLatin1String("B:")));
+        QVERIFY(drawLine(s).endsWith(QStringLiteral(" B: %1").arg(s.current.bonus)));
         QVERIFY(!s.sheet.hitText[0].isEmpty()); // the sheet was checked
     }
 
@@ -94,12 +95,12 @@ private slots:
         Session s = standard();
         s.selectedDate = QDate(2009, 9, 25);
         Actions::lookup(s);
-        QCOMPARE(drawLine(s), QStringLiteral("Fr 25.09.09     5  12  19  23  34  38  44"));
+        QCOMPARE(drawLine(s), QStringLiteral("Fr 25.09.09     5  12  19  23  34  38  44 B: 7"));
         QCOMPARE(DrawHistory::crossSumLine(s.current), QStringLiteral("QS: 175"));
         QCOMPARE(s.sheet.hitText[0], QStringLiteral("3"));
         s.selectedDate = QDate(2009, 10, 9);
         Actions::lookup(s);
-        QCOMPARE(drawLine(s), QStringLiteral("Fr 09.10.09    41  42  43  44  45  46  47"));
+        QCOMPARE(drawLine(s), QStringLiteral("Fr 09.10.09    41  42  43  44  45  46  47 B: 1"));
     }
 
     void lookupWithoutFile()
@@ -178,7 +179,7 @@ private slots:
         s.encoreDigits = QStringLiteral("1111111");
         Actions::nextDraw(s);
         QCOMPARE(s.current.position, 2);
-        QCOMPARE(drawLine(s), QStringLiteral("Fr 02.10.09    11  12  13  14  15  16  17"));
+        QCOMPARE(drawLine(s), QStringLiteral("Fr 02.10.09    11  12  13  14  15  16  17  MAXMILLIONS 1/2"));
         QCOMPARE(s.encoreDigits, QStringLiteral("1111111"));
     }
 
@@ -233,6 +234,55 @@ private slots:
             inOrder.previous(CurrentDraw::of(ordered[3], 3), day({2009, 10, 17}), GameRules::Classic, true)
                 .draw.position,
             3);
+    }
+
+    // The file ends with the extra draws of its newest date, as every history with MAXMILLIONS does:
+    // whatever runs into its end shows the main draw of that date, with its bonus.
+    void endOfFileShowsNewestMainDraw_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("mainDrawOnly");
+        QTest::addRow("lookup of a later day") << "lookup" << true;
+        QTest::addRow("lookup, all draws") << "lookup" << false;
+        QTest::addRow("next from the main draw") << "next" << true;
+        QTest::addRow("previous, no draw a week back") << "previous" << false;
+        QTest::addRow("deletion of the newest date") << "delete" << true;
+    }
+    void endOfFileShowsNewestMainDraw()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, mainDrawOnly);
+        Session s = sessionWith({
+            record({2009, 10, 2}, {1, 2, 3, 4, 5, 6, 7}, 9),
+            record({2009, 10, 2}, {8, 12, 13, 14, 15, 16, 17}, 0),
+            record({2009, 10, 9}, {11, 12, 13, 14, 15, 16, 18}, 4),
+            record({2009, 10, 9}, {21, 22, 23, 24, 25, 26, 27}, 0),
+            record({2009, 10, 9}, {31, 32, 33, 34, 35, 36, 37}, 0),
+        });
+        s.mainDrawOnly = mainDrawOnly;
+        s.selectedDate = QDate(2026, 12, 12);
+        QDate expected(2009, 10, 9);
+        if (action == QLatin1String("next")) {
+            s.current.position = 2;
+            Actions::nextDraw(s);
+        } else if (action == QLatin1String("previous")) {
+            s.selectedDate = QDate(2009, 10, 6);
+            Actions::previousDraw(s);
+        } else if (action == QLatin1String("delete")) {
+            Actions::lookup(s);
+            const auto plan = DrawMaintenance::planDeletion(s);
+            QVERIFY(plan);
+            QCOMPARE(plan->records, 3);
+            DrawMaintenance::deleteDate(s, *plan);
+            expected = QDate(2009, 10, 2);
+        } else {
+            Actions::lookup(s);
+        }
+        QCOMPARE(currentDate(s), expected);
+        QVERIFY2(s.current.bonus > 0, qPrintable(drawLine(s)));
+        QVERIFY2(drawLine(s).contains(QStringLiteral(" B: %1").arg(s.current.bonus)),
+                 qPrintable(drawLine(s)));
+        QVERIFY(!drawLine(s).contains(QLatin1String("MAXMILLIONS")));
     }
 
     void emptyFileShowsZeroRecord()

@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(out.value(QStringLiteral("position")).toInt(), 1);
         QCOMPARE(out.value(QStringLiteral("bonus")).toInt(), 7);
         QCOMPARE(out.value(QStringLiteral("drawLine")).toString(),
-                 QStringLiteral("Fr 02.10.09    1  2  3  40  41  42  43"));
+                 QStringLiteral("Fr 02.10.09    1  2  3  40  41  42  43 B: 7"));
         QCOMPARE(run({QStringLiteral("lookup"), QStringLiteral("--date"), QStringLiteral("1.13.2009")}), 2);
     }
 

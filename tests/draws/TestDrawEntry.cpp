@@ -77,6 +77,10 @@ private slots:
         QCOMPARE(r.spiel77, kStored[0].spiel77);
         v.date = d("16.10.2009");
         QCOMPARE(DrawEntry::record(v, shown).spiel77, (std::array<std::uint8_t, 7>{}));
+        // Digits typed into the ENCORE field are the draw's own, whatever its date.
+        v.encore = {0, 4, 7, 1, 1, 2, 6};
+        v.encoreTyped = true;
+        QCOMPARE(DrawEntry::record(v, shown).spiel77, (std::array<std::uint8_t, 7>{0, 4, 7, 1, 1, 2, 6}));
     }
 
     void startsFromTheDrawOfTheDay()

@@ -185,8 +185,12 @@ void TestDrawFile::rewrite()
     else
         file.removeDate(DrawDate::fromQDate(DrawDate::parse(date)));
     QCOMPARE(describe(file.readAll()), after);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-             QStringList{QStringLiteral("ZahlenMax.dat")});
+    // Beside the file only the backup of the file as it was before the change.
+    const QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(files.size(), 2);
+    QCOMPARE(files[0], QStringLiteral("ZahlenMax.dat"));
+    QVERIFY2(files[1].startsWith(QStringLiteral("ZahlenMax.dat.bak-")), qPrintable(files[1]));
+    QCOMPARE(describe(DrawFile::decode(fileBytes(dir.filePath(files[1]))).records), before);
 }
 
 void TestDrawFile::insertDropsOldWednesdays()
@@ -385,6 +389,8 @@ void TestDrawFile::leftoverTemporaryFilesRemoved()
         writeFile(dir.filePath(name), "keep");
     DrawFile(path).insert(records({"08.01.2020:2"}).front());
     QStringList names = QDir(dir.path()).entryList(QDir::Files);
+    // The backup kept before the change is no leftover.
+    names.removeIf([](const QString& n) { return n.startsWith(QLatin1String("ZahlenMax.dat.bak-")); });
     names.sort();
     QStringList expected = others + QStringList{QStringLiteral("ZahlenMax.dat")};
     expected.sort();

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -58,7 +59,62 @@ private slots:
     void merge();
     void mergeFromCommandLine();
     void operatorLayoutFromCommandLineImportsAgain();
+    void shippedHistory();
+    void twoSeriesOfExtraDraws();
 };
+
+void TestDrawMerge::shippedHistory()
+{
+    // The history shipped with the program: every main draw to 25.09.2026 with the extra draws.
+    const auto records =
+        DrawImport::readFile(QStringLiteral(TEST_DATA_DIR "/../../data/lottomax-history.csv"));
+    QCOMPARE(records.size(), size_t(8731));
+    int dates = 0;
+    for (size_t i = 0; i < records.size(); ++i) {
+        const bool firstOfDate = i == 0 || records[i - 1].datum != records[i].datum;
+        QVERIFY2(records[i].isMainDraw() == firstOfDate, qPrintable(DrawDate::format(records[i].datum)));
+        dates += firstOfDate ? 1 : 0;
+    }
+    QCOMPARE(dates, 1273);
+    QCOMPARE(DrawDate::format(records.back().datum), QStringLiteral("25.09.2026"));
+
+    // The history shipped before ended on 20.02.2026 with these very lines: merging adds what came later.
+    const double cut = DrawDate::fromQDate(QDate(2026, 2, 20));
+    const auto previous = std::vector<DrawRecord>(
+        records.begin(),
+        std::find_if(records.begin(), records.end(), [cut](const DrawRecord& r) { return r.datum > cut; }));
+    QCOMPARE(previous.size(), size_t(7194));
+    const auto merged = DrawImport::merge(previous, records);
+    QCOMPARE(merged.appended.size(), records.size() - previous.size());
+    QCOMPARE(merged.appended.front().datum, DrawDate::fromQDate(QDate(2026, 2, 24)));
+    QVERIFY(merged.conflicts.empty());
+    const auto again = DrawImport::merge(records, records);
+    QVERIFY(again.appended.empty());
+    QVERIFY(again.conflicts.empty());
+    QCOMPARE(again.skipped, int(records.size()));
+}
+
+void TestDrawMerge::twoSeriesOfExtraDraws()
+{
+    // 21.04.2026 (40 extra draws) and 24.04.2026 (52: MAXMILLIONS and MAXPLUS, interleaved from 1 on),
+    // as the operator publishes them.
+    QTemporaryDir home;
+    const QString csv = QStringLiteral(TEST_DATA_DIR "/operator-2026-04-21_to_2026-04-24.csv");
+    const CliRun imported = cli(home.path(), {"import", csv});
+    QCOMPARE(imported.exitCode, 0);
+    QCOMPARE(imported.out, QByteArray("94\n"));
+    const auto records = DrawFile(home.filePath(QStringLiteral("ZahlenMax.dat"))).readAll();
+    QCOMPARE(records[41].bonus, std::uint8_t(6));      // 24.04.2026: its main draw first, then all extras
+    QCOMPARE(records[42].zahlen[6], std::uint8_t(51)); // both rows numbered 1, in file order
+    QCOMPARE(records[43].zahlen[6], std::uint8_t(42));
+
+    const CliRun merged = cli(home.path(), {"import", "--merge", csv});
+    QCOMPARE(merged.exitCode, 0);
+    const QJsonObject report = QJsonDocument::fromJson(merged.out).object();
+    QCOMPARE(report.value("added").toInt(), 0);
+    QCOMPARE(report.value("skipped").toInt(), 94);
+    QVERIFY(report.value("conflicts").toArray().isEmpty());
+}
 
 void TestDrawMerge::merge_data()
 {
@@ -82,6 +138,11 @@ void TestDrawMerge::merge_data()
     QTest::addRow("older draw missing")      << b << a + b << "" << 1 << QStringList{"10.05.2019 none"};
     QTest::addRow("extra draw not stored")   << a + b << a + aExtra + b << "" << 2 << QStringList{"10.05.2019 none"};
     QTest::addRow("newest date's extra draws") << a << a + aExtra << "" << 1 << QStringList{"10.05.2019 none"};
+    // Two series of one evening may come in another order from another source: the extra draws are a set.
+    const QString aExtra2 = "10.05.2019 8 9 10 11 12 13 14 0;";
+    QTest::addRow("extra draws in another order") << a + aExtra + aExtra2 << a + aExtra2 + aExtra << "" << 3 << QStringList{};
+    QTest::addRow("other extra draw")        << a + aExtra << a + aExtra2 << "" << 1 << QStringList{"10.05.2019 stored"};
+    QTest::addRow("main draw after extras")  << a + aExtra << aExtra + a << "" << 2 << QStringList{};
     // clang-format on
 }
 

@@ -2,11 +2,15 @@
 #include "UpdateServer.h"
 #include "draws/DrawDate.h"
 #include "draws/Error.h"
+#include "draws/OperatorCsv.h"
+#include "session/CsvUpdate.h"
+#include "session/DrawMaintenance.h"
 #include "session/DrawUpdate.h"
 #include "session/SettingsStore.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
+#include <optional>
 
 namespace {
 
@@ -115,8 +119,9 @@ private slots:
                          QStringLiteral("Loading"), QStringLiteral("Received %1 bytes").arg(k1701.size())}));
         QCOMPARE(seen.notes, (QStringList{DrawUpdate::Disclaimer, QStringLiteral("17.01.2020"),
                                           DrawUpdate::Disclaimer, QStringLiteral("24.01.2020")}));
-        // The lookup after the update finds nothing after 17.01.2020 and shows the last record.
-        QCOMPARE(s.current, CurrentDraw::of(second, 3));
+        // The lookup after the update finds nothing after 17.01.2020 and shows the main draw of that date,
+        // not the extra draw at the end of the file.
+        QCOMPARE(s.current, CurrentDraw::of(stored()[2], 2));
         QCOMPARE(s.selectedDate, d("17.01.2020"));
     }
 
@@ -289,7 +294,7 @@ private slots:
         QCOMPARE(restored.updateServer, s.updateServer);
     }
 
-    void noConnectionIsAFailureAndTheUpdateGoesOn()
+    void noConnectionEndsTheUpdateAfterTheFirstRequest()
     {
         QTcpServer closed;
         QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
@@ -300,10 +305,89 @@ private slots:
         s.gameRules = GameRules::Classic;
         s.updateServer = QStringLiteral("127.0.0.1:%1").arg(port);
         Recorded seen;
-        const DrawUpdate::Outcome outcome = DrawUpdate(s, seen.hooks()).run();
-        QCOMPARE(outcome.requests, 2);
-        QCOMPARE(seen.progress.filter(QStringLiteral("Failed : ")).size(), 2);
+        DrawUpdate update(s, seen.hooks());
+        const DrawUpdate::Outcome outcome = update.run();
+        QCOMPARE(outcome.requests, 1);
+        QCOMPARE(outcome.end, DrawUpdate::End::Unreachable);
+        QVERIFY2(DrawUpdate::unreachableMessage(s, outcome).contains(QStringLiteral("nicht erreichbar")),
+                 qPrintable(DrawUpdate::unreachableMessage(s, outcome)));
         QCOMPARE(stored(), std::vector{kNewest});
+    }
+
+    // The CSV source: the operator's file from a web address, merged whole or not at all.
+    void csvUpdate_data()
+    {
+        QTest::addColumn<bool>("viaProxy");
+        QTest::addRow("direct") << false;
+        QTest::addRow("through tinyproxy") << true;
+    }
+    void csvUpdate()
+    {
+        QFETCH(bool, viaProxy);
+        const QByteArray csv =
+            fileBytes(QStringLiteral(TEST_DATA_DIR "/operator-2026-04-21_to_2026-04-24.csv"));
+        UpdateServer server({}, UpdateServer::answer(200, QString::fromLatin1(csv)));
+        TinyProxy proxy;
+        Session s(home());
+        s.today = d("12.12.2026");
+        s.csvUpdateUrl = server.url() + QStringLiteral("/LOTTOMAX.csv");
+        if (viaProxy) {
+            QVERIFY2(proxy.ready(), "tinyproxy did not start (scripts/setup-debian installs it)");
+            s.proxyHost = QStringLiteral("127.0.0.1");
+            s.proxyPort = QString::number(proxy.port());
+        }
+        const DrawImport::MergeResult result = CsvUpdate::run(s);
+        QCOMPARE(result.appended.size(), size_t(94));
+        QCOMPARE(stored().size(), size_t(95));
+        // The newest main draw is on the draw bar, and the status line names what came.
+        QCOMPARE(DrawDate::toQDate(s.current.date), d("24.04.2026"));
+        QCOMPARE(s.current.bonus, 6);
+        QCOMPARE(DrawMaintenance::mergeLine(s, result),
+                 QStringLiteral("2 Ziehungen (mit 92 Extra-Ziehungen) ergänzt, neueste vom 24.04.2026"));
+        QCOMPARE(CsvUpdate::run(s).appended.size(), size_t(0));
+        const auto requests = server.requests();
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests[0].path, QStringLiteral("/LOTTOMAX.csv"));
+        QCOMPARE(requests[0].headers[QStringLiteral("via")].toString().contains(QLatin1String("tinyproxy")),
+                 viaProxy);
+    }
+
+    void csvUpdateRefusals_data()
+    {
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("broken file") << UpdateServer::answer(
+                                            200,
+                                            QString::fromLatin1(OperatorCsv::header()) +
+                                                QStringLiteral("\n\"LOTTO MAX\",1,0,\"2026-04-24\",1,2\n"))
+                                     << "Zeile 2";
+        QTest::addRow("not found") << UpdateServer::answer(404, QStringLiteral("weg")) << "HTTP 404";
+        QTest::addRow("unreachable") << QJsonObject() << "nicht erreichbar";
+        QTest::addRow("no address") << QJsonObject{{"none", true}} << "www.wclc.com";
+    }
+    void csvUpdateRefusals()
+    {
+        QFETCH(QJsonObject, answer);
+        QFETCH(QString, message);
+        const QByteArray before = fileBytes(home() + QLatin1String(DrawFile::DefaultName));
+        Session s(home());
+        std::optional<UpdateServer> server;
+        if (answer.isEmpty()) {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+            s.csvUpdateUrl = QStringLiteral("http://127.0.0.1:%1/LOTTOMAX.csv").arg(closed.serverPort());
+            closed.close();
+        } else if (!answer.contains(QStringLiteral("none"))) {
+            server.emplace(QJsonObject{}, answer);
+            s.csvUpdateUrl = server->url() + QStringLiteral("/LOTTOMAX.csv");
+        }
+        try {
+            CsvUpdate::run(s);
+            QFAIL("the update succeeded");
+        } catch (const Error& e) {
+            QVERIFY2(e.message.contains(message), qPrintable(e.message));
+        }
+        QCOMPARE(fileBytes(home() + QLatin1String(DrawFile::DefaultName)), before);
     }
 
     // The server announces the whole answer but closes the connection part-way.
@@ -396,7 +480,9 @@ private slots:
                          extra);
         QCOMPARE(run.code, 1);
         QCOMPARE(run.out, QByteArray("0\n"));
-        QVERIFY2(run.err.contains("auf keine der 2 Anfragen geantwortet"), run.err.constData());
+        // No connection at the first request ends the update there, with one message.
+        QVERIFY2(run.err.contains("nicht erreichbar"), run.err.constData());
+        QCOMPARE(run.err.count("Loading"), 1);
         QVERIFY2(run.err.contains(named), run.err.constData());
         QCOMPARE(stored(), std::vector{kNewest});
     }
@@ -447,6 +533,28 @@ private slots:
         QCOMPARE(runUpdateCli(base + QStringList{QStringLiteral("--proxy"), QStringLiteral("nohost")}).code,
                  2);
         QCOMPARE(server.requestedDates().size(), 2);
+    }
+
+    void csvUpdateFromCommandLinePrintsTheMergeReport()
+    {
+        const QByteArray csv =
+            fileBytes(QStringLiteral(TEST_DATA_DIR "/operator-2026-04-21_to_2026-04-24.csv"));
+        UpdateServer server({}, UpdateServer::answer(200, QString::fromLatin1(csv)));
+        const QString url = server.url() + QStringLiteral("/LOTTOMAX.csv");
+        const CliResult run = runUpdateCli({QStringLiteral("--home"), m_home.path(), QStringLiteral("update"),
+                                            QStringLiteral("--csv-url"), url});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.out, QByteArray("{\"added\":94,\"conflicts\":[],\"skipped\":0}\n"));
+        const QString file = m_home.filePath(QStringLiteral("draws.csv"));
+        writeFile(file, csv);
+        const CliResult merged = runUpdateCli({QStringLiteral("--home"), m_home.path(),
+                                               QStringLiteral("import"), QStringLiteral("--merge"), file});
+        QCOMPARE(merged.out, QByteArray("{\"added\":0,\"conflicts\":[],\"skipped\":94}\n"));
+        const CliResult refused =
+            runUpdateCli({QStringLiteral("--home"), m_home.path(), QStringLiteral("update"),
+                          QStringLiteral("--csv-url"), QStringLiteral("http://127.0.0.1:1/x.csv")});
+        QCOMPARE(refused.code, 1);
+        QVERIFY2(refused.err.contains("nicht erreichbar"), refused.err.constData());
     }
 };
 

@@ -68,13 +68,13 @@ void TestOperatorCsv::writtenLayoutReadsBack()
     QVERIFY2(back.ok(), qPrintable(back.error));
     QCOMPARE(back.records, own.records);
 
-    // A date without main draw (a draw typed in without bonus) leads with sequence 0 and reads back.
+    // A date without main draw (a draw typed in without bonus) leads with sequence 0; the operator never
+    // writes such a row, so reading it back names the line.
     DrawRecord alone;
     alone.datum = DrawDate::fromQDate(QDate(2026, 4, 14));
     alone.zahlen = {1, 2, 3, 4, 5, 6, 52};
     const auto single = DrawImport::parse(OperatorCsv::write({alone}));
-    QVERIFY2(single.ok(), qPrintable(single.error));
-    QCOMPARE(single.records, std::vector<DrawRecord>{alone});
+    QCOMPARE(single.errorLine, 2);
 }
 
 void TestOperatorCsv::goodFiles_data()
@@ -93,8 +93,19 @@ void TestOperatorCsv::goodFiles_data()
                                        << QStringList{"10.05.2019 10", "10.05.2019 0", "10.05.2019 0"};
     QTest::addRow("50 from 14.05.2019") << kHeader + main + row("2,0,\"2019-05-14\",9,24,27,33,40,44,50,41")
                                        << QStringList{"10.05.2019 10", "14.05.2019 41"};
-    QTest::addRow("52 from 14.04.2026, no bonus") << kHeader + row("1,0,\"2026-04-14\",1,2,3,4,5,6,52,0")
-                                       << QStringList{"14.04.2026 0"};
+    QTest::addRow("52 from 14.04.2026") << kHeader + row("1,0,\"2026-04-14\",1,2,3,4,5,6,52,9")
+                                       << QStringList{"14.04.2026 9"};
+    // From 24.04.2026 MAXMILLIONS and MAXPLUS each count from 1, interleaved or one after the other.
+    const QByteArray plus = row("1,0,\"2026-04-24\",2,6,8,33,35,43,44,21");
+    QTest::addRow("two series interleaved") << kHeader + plus + row("1,1,\"2026-04-24\",1,3,19,36,37,44,50,0")
+                                                + row("1,1,\"2026-04-24\",1,2,7,15,21,31,52,0")
+                                                + row("1,2,\"2026-04-24\",4,5,6,7,8,9,10,0")
+                                                + row("1,3,\"2026-04-24\",4,5,6,7,8,9,11,0")
+                                       << QStringList{"24.04.2026 21", "24.04.2026 0", "24.04.2026 0", "24.04.2026 0", "24.04.2026 0"};
+    QTest::addRow("two series in turn") << kHeader + plus + row("1,1,\"2026-04-24\",1,3,19,36,37,44,50,0")
+                                                + row("1,2,\"2026-04-24\",4,5,6,7,8,9,10,0")
+                                                + row("1,1,\"2026-04-24\",1,2,7,15,21,31,52,0")
+                                       << QStringList{"24.04.2026 21", "24.04.2026 0", "24.04.2026 0", "24.04.2026 0"};
     // clang-format on
 }
 
@@ -124,7 +135,13 @@ void TestOperatorCsv::badRowLeavesDrawFileUnchanged_data()
     QTest::addRow("MAXMILLIONS of a date without main draw") << kHeader + main + row("2,1,\"2019-05-14\",1,2,3,4,5,6,7,0") << 3 << "ohne die Hauptziehung vom 14.05.2019";
     QTest::addRow("MAXMILLIONS with bonus") << kHeader + main + row("1,1,\"2019-05-10\",1,2,3,4,5,6,7,8") << 3 << "keine Bonuszahl";
     QTest::addRow("sequence backwards")   << kHeader + main + row("1,2,\"2019-05-10\",1,2,3,4,5,6,7,0")
-                                             + row("1,1,\"2019-05-10\",8,9,10,11,12,13,14,0") << 4 << "Laufnummer 1 nach Laufnummer 2";
+                                             + row("1,1,\"2019-05-10\",8,9,10,11,12,13,14,0") << 3 << "Laufnummer 2 ohne eine Laufnummer 1";
+    QTest::addRow("sequence gap")         << kHeader + main + row("1,1,\"2019-05-10\",1,2,3,4,5,6,7,0")
+                                             + row("1,3,\"2019-05-10\",8,9,10,11,12,13,14,0") << 4 << "Laufnummer 3 ohne";
+    QTest::addRow("second series ahead")  << kHeader + main + row("1,1,\"2019-05-10\",1,2,3,4,5,6,7,0")
+                                             + row("1,2,\"2019-05-10\",8,9,10,11,12,13,14,0")
+                                             + row("1,2,\"2019-05-10\",8,9,10,11,12,13,15,0") << 5 << "Laufnummer 2 ohne";
+    QTest::addRow("main draw without bonus") << kHeader + main + row("2,0,\"2019-05-14\",9,24,27,33,40,44,48,0") << 3 << "Hauptziehung (Laufnummer 0) hat keine Bonuszahl";
     QTest::addRow("two main draws")       << kHeader + main + row("1,0,\"2019-05-10\",1,2,3,4,5,6,7,8") << 3 << "zweite Hauptziehung";
     QTest::addRow("date out of order")    << kHeader + next + main << 3 << "vor dem der Zeile davor (14.05.2019)";
     QTest::addRow("50 in 7 aus 49")       << kHeader + row("1,0,\"2019-05-10\",16,17,31,34,36,39,50,10") << 2 << "Feld 11: die Zahl 50 liegt nicht in 1..49";

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -106,6 +107,14 @@ struct Run
     int exitCode = 0;
     QString errors;
 };
+
+// The files of a folder but the backups every change of the draw file keeps.
+QStringList filesBesideBackups(const QString& folder)
+{
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    files.removeIf([](const QString& f) { return f.contains(QLatin1String(".bak-")); });
+    return files;
+}
 
 } // namespace
 
@@ -227,6 +236,12 @@ void TestWriteFaults::everyStep()
         // A lock file may stay behind a killed writer; nothing else may.
         QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
         left.removeAll(name + QStringLiteral(".lock"));
+        // A backup holds the file as it was, whole.
+        for (const QString& backup :
+             left.filter(QRegularExpression(QStringLiteral("^%1\\.bak-").arg(name)))) {
+            QCOMPARE(fileBytes(QDir(dir.path()).filePath(backup)), old);
+            left.removeAll(backup);
+        }
         QCOMPARE(left, expectedFiles);
         if (mode == QLatin1String("kill")) {
             QVERIFY2(faulty.killed, qPrintable(faulty.errors));
@@ -267,7 +282,7 @@ void TestWriteFaults::concurrentInsertsBothKept()
         QCOMPARE(records.size(), size_t(Draws));
         QCOMPARE(records[size_t(100 + round)], draw(100 + round, 7));
         QCOMPARE(records[size_t(200 + round)], draw(200 + round, 7));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        QCOMPARE(filesBesideBackups(dir.path()), QStringList{name});
         delete a;
         delete b;
     }
@@ -295,7 +310,7 @@ void TestWriteFaults::concurrentImportsNeverMix()
         }
         const QByteArray result = fileBytes(path);
         QVERIFY(result == bytesA || result == bytesB);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+        QCOMPARE(filesBesideBackups(dir.path()),
                  (QStringList{QStringLiteral("a.csv"), QStringLiteral("b.csv"), name}));
         delete a;
         delete b;

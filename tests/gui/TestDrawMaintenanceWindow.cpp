@@ -1,3 +1,4 @@
+#include "../TestFiles.h"
 #include "../draws/UpdateServer.h"
 #include "draws/DrawDate.h"
 #include "gui/LoEingab.h"
@@ -7,14 +8,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 namespace {
 
@@ -23,9 +28,11 @@ QDate d(const char* text)
     return DrawDate::parse(QLatin1String(text));
 }
 
-DrawRecord draw(const char* date, std::array<std::uint8_t, 7> numbers, std::uint8_t bonus)
+DrawRecord draw(const char* date, std::array<std::uint8_t, 7> numbers, std::uint8_t bonus,
+                std::array<std::uint8_t, 7> encore = {})
 {
     DrawRecord r;
+    r.spiel77 = encore;
     r.datum = DrawDate::fromQDate(d(date));
     r.zahlen = numbers;
     r.bonus = bonus;
@@ -80,6 +87,7 @@ private slots:
         Session& s = window().session();
         s.today = d("18.01.2020");
         s.gameRules = GameRules::Classic;
+        s.updateFromCsv = false; // the maker's server, one request per date
         s.setSelectedDate(d("03.01.2020"));
         window().lookupAction();
     }
@@ -138,6 +146,27 @@ private slots:
         QVERIFY(control<QLabel>("Label35")->text().contains(QLatin1String("10.01.20")));
     }
 
+    void csvUpdateSaysWhatItAdded()
+    {
+        Session& s = window().session();
+        s.updateFromCsv = true;
+        // Without an address: where to get the file, and "Ziehungen ergänzen" offered.
+        window().prompts().nextAnswers = {QStringLiteral("no")};
+        control("BitBtn1")->click();
+        QVERIFY2(window().prompts().shown.last().contains(QStringLiteral("\"Ziehungen ergänzen\"")),
+                 qPrintable(window().prompts().shown.last()));
+        QCOMPARE(stored(), kStored);
+
+        UpdateServer server({},
+                            UpdateServer::answer(200, QStringLiteral("10.01.2020,10,13,14,24,28,47,48,12\n"
+                                                                     "17.01.2020,5,6,36,39,40,46,48,34\n")));
+        s.csvUpdateUrl = server.url() + QStringLiteral("/draws.csv");
+        control("SpeedButton10")->click();
+        QCOMPARE(window().statusText(), QStringLiteral("2 Ziehungen ergänzt, neueste vom 17.01.2020"));
+        QCOMPARE(DrawDate::toQDate(s.current.date), d("17.01.2020"));
+        QVERIFY(control("BitBtn1")->isEnabled());
+    }
+
     void unusableProxyPortLeavesTheButtonsUsable()
     {
         UpdateServer server({});
@@ -191,15 +220,23 @@ private slots:
             bonus->selectAll();
             QTest::keyClicks(bonus, QStringLiteral("33x"));
             QCOMPARE(spin(dialog, 8)->value(), 33);
+            auto* encore = dialog.findChild<QLineEdit*>(QStringLiteral("EncoreEdit"));
+            QVERIFY(encore->isVisibleTo(&dialog));
+            encore->setFocus();
+            encore->selectAll();
+            QTest::keyClicks(encore, QStringLiteral("0471126"));
             dialog.findChild<QPushButton*>(QStringLiteral("BitBtn2"))->click();
         });
         control("BitBtn8")->click();
         QVERIFY(first.isNull()); // gone with the entry
         auto records = stored();
         QCOMPARE(records.size(), 4u);
-        QCOMPARE(records[3], draw("10.01.2020", {1, 3, 9, 11, 17, 25, 40}, 33));
-        // The draw of the remembered date is shown again.
-        QCOMPARE(DrawDate::toQDate(window().session().current.date), d("03.01.2020"));
+        QCOMPARE(records[3], draw("10.01.2020", {1, 3, 9, 11, 17, 25, 40}, 33, {0, 4, 7, 1, 1, 2, 6}));
+        // The newest main draw is shown, and the status line says what was stored.
+        QCOMPARE(DrawDate::toQDate(window().session().current.date), d("10.01.2020"));
+        QCOMPARE(window().statusText(),
+                 QStringLiteral("Ziehung vom 10.01.2020 gespeichert, neueste vom 10.01.2020"));
+        window().session().setSelectedDate(d("03.01.2020"));
 
         // Stored without bonus on purpose, replacing both records of 03.01.2020.
         whenEntryDialogShows([&](LoEingab& dialog) {
@@ -238,9 +275,47 @@ private slots:
 
     void deletionRemovesEveryRecordOfTheShownDate()
     {
+        // Asked first, naming the date and its records; "no" keeps them.
+        window().prompts().nextAnswers = {QStringLiteral("no")};
+        control("BitBtn6")->click();
+        QCOMPARE(
+            window().prompts().shown.last(),
+            QStringLiteral("Die Ziehung vom 03.01.2020 löschen? Das entfernt 2 Datensätze (die Hauptziehung "
+                           "und ihre Extra-Ziehungen).\nDie bisherige Ziehungsdatei bleibt als "
+                           "Sicherungskopie erhalten."));
+        QCOMPARE(stored(), kStored);
+        window().prompts().nextAnswers = {QStringLiteral("yes")};
         control("BitBtn6")->click();
         QCOMPARE(stored(), std::vector{kStored[0]});
         QCOMPARE(DrawDate::toQDate(window().session().current.date), d("27.12.2019"));
+        QCOMPARE(window().statusText(),
+                 QStringLiteral("Ziehung vom 03.01.2020 gelöscht (2 Datensätze), neueste vom 27.12.2019"));
+
+        // Undone from the "Datenbank" page, after a question.
+        window().prompts().nextAnswers = {QStringLiteral("yes")};
+        control("BitBtnRestore")->click();
+        QCOMPARE(stored(), kStored);
+        QVERIFY(window().statusText().startsWith(
+            QStringLiteral("Ziehungsdatei wiederhergestellt (3 Datensätze)")));
+        QCOMPARE(DrawDate::toQDate(window().session().current.date), d("03.01.2020"));
+    }
+
+    // A CSV file dropped onto the window is merged once the player says yes.
+    void droppedCsvIsMergedAfterAQuestion()
+    {
+        const QString csv = QDir(window().session().home).filePath(QStringLiteral("new.csv"));
+        writeFile(csv, "10.01.2020,10,13,14,24,28,47,48,12\n");
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(csv)});
+        window().prompts().nextAnswers = {QStringLiteral("yes")};
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window(), &drop);
+        QTRY_COMPARE(stored().size(), kStored.size() + 1);
+        QVERIFY(window().prompts().shown.last().contains(QStringLiteral("new.csv")));
+        QCOMPARE(window().statusText(), QStringLiteral("1 Ziehungen ergänzt, neueste vom 10.01.2020"));
     }
 };
 

@@ -1,4 +1,6 @@
 #include "../TestFiles.h"
+#include "draws/DrawDate.h"
+#include "draws/DrawFile.h"
 #include "gui/LottoZahlen.h"
 #include "gui/QtTranslations.h"
 
@@ -193,10 +195,27 @@ void TestMainWindow::rebuildDatabaseFromCsv()
     QCOMPARE(rebuild->text(), QStringLiteral("Datenbank neu anlegen"));
 
     writeFile(csv, "25.09.2009,5,12,19,23,34,38,44,7\n02.10.2009,8,27,28,29,31,32,35,11\n");
-    const int shownBefore = int(window.prompts().shown.size());
+    DrawRecord stored;
+    stored.datum = DrawDate::fromQDate(QDate(2019, 5, 10));
+    stored.zahlen = {16, 17, 31, 34, 36, 39, 41};
+    stored.bonus = 10;
+    DrawRecord extra = stored;
+    extra.bonus = 0;
+    writeFile(dat, stored.toBytes() + extra.toBytes() + extra.toBytes());
+    const QByteArray three = fileBytes(dat);
+    // Asked first, naming what is replaced by what; "no" leaves the file.
+    window.prompts().nextAnswers = {QStringLiteral("no")};
     rebuild->click();
-    QCOMPARE(window.statusText(), QStringLiteral("2 Ziehungen eingelesen"));
-    QCOMPARE(int(window.prompts().shown.size()), shownBefore); // no box on success
+    QVERIFY2(window.prompts().shown.last().contains(
+                 QStringLiteral("die 1 gespeicherten Ziehungen und 2 Extra-Ziehungen werden durch die 2 "
+                                "Ziehungen und 0 Extra-Ziehungen der Datei ersetzt")),
+             qPrintable(window.prompts().shown.last()));
+    QCOMPARE(fileBytes(dat), three);
+    window.prompts().nextAnswers = {QStringLiteral("yes")};
+    rebuild->click();
+    QCOMPARE(window.statusText(),
+             QStringLiteral(
+                 "Ziehungsdatei neu angelegt: 2 Ziehungen, neueste vom 02.10.2009 (vorher 3 Datensätze)"));
     QCOMPARE(fileBytes(dat).size(), 2 * 32);
 
     const QByteArray before = fileBytes(dat);

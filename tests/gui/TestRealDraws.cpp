@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -35,7 +36,64 @@ private slots:
     void existingDrawFileNeverTouched_data();
     void existingDrawFileNeverTouched();
     void mergeButtonAddsNewerDraws();
+    void wholeDrawReadableAtMinimumSize_data();
+    void wholeDrawReadableAtMinimumSize();
 };
+
+void TestRealDraws::wholeDrawReadableAtMinimumSize_data()
+{
+    QTest::addColumn<int>("language");
+    const char* const names[] = {"de", "en", "fr", "sp", "tr", "ru", "nl", "cz", "pl"};
+    for (int n = 0; n < 9; ++n)
+        QTest::addRow("%s", names[n]) << n;
+}
+
+void TestRealDraws::wholeDrawReadableAtMinimumSize()
+{
+    QFETCH(int, language);
+    QTemporaryDir home;
+    LottoZahlen::Options o = options(home);
+    o.languageFolder = QStringLiteral(TEST_DATA_DIR "/../../land/");
+    LottoZahlen window(o);
+    window.startUp();
+    window.chooseLanguage(language);
+    window.controller().setTicketNumber(QStringLiteral("1234567"));
+    window.show();
+    window.resize(window.minimumSize());
+    // The smallest the layout allows: the tip page's buttons set it, a little over the 604 px asked for.
+    QVERIFY2(window.width() <= 680, qPrintable(QString::number(window.width())));
+
+    const CurrentDraw& draw = window.session().current;
+    QString numbers;
+    for (int n : draw.numbers)
+        numbers += QStringLiteral("  %1").arg(n);
+    for (const auto& [page, name] : {std::pair{"TabSheet1", "Label35"}, std::pair{"TabSheet4", "Label29"}}) {
+        window.showPage(QLatin1String(page));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        auto* line = window.findChild<QLabel*>(QLatin1String(name));
+        QVERIFY(line && line->isVisible());
+        QVERIFY2(line->text().contains(numbers) &&
+                     line->text().endsWith(QStringLiteral(" B: %1").arg(draw.bonus)),
+                 qPrintable(line->text()));
+        // Drawn whole: the part of the label not covered or clipped holds the whole text, and the text
+        // reaches as far right in the painted label as its width says.
+        const int textWidth = line->fontMetrics().horizontalAdvance(line->text());
+        QVERIFY2(line->visibleRegion().boundingRect().width() >= textWidth,
+                 qPrintable(QStringLiteral("%1: %2 of %3 px visible")
+                                .arg(QLatin1String(name))
+                                .arg(line->visibleRegion().boundingRect().width())
+                                .arg(textWidth)));
+        const QImage image = line->grab().toImage();
+        const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+        int rightmost = -1;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (image.pixel(x, y) != background)
+                    rightmost = x;
+        const int textLeft = line->contentsRect().left();
+        QVERIFY2(rightmost >= textLeft + textWidth * 9 / 10, qPrintable(QString::number(rightmost)));
+    }
+}
 
 void TestRealDraws::initTestCase()
 {
@@ -48,11 +106,14 @@ void TestRealDraws::firstStartImportsShippedHistory()
     QTemporaryDir home;
     LottoZahlen window(options(home));
     window.startUp();
-    QCOMPARE(window.statusText(),
-             QStringLiteral("7194 Ziehungen eingelesen (mitgelieferte Ziehungen bis 20.02.2026)"));
-    QCOMPARE(DrawDate::format(window.session().current.date), QStringLiteral("20.02.2026"));
-    QVERIFY2(window.drawLine().contains(QStringLiteral("20.02.26")), qPrintable(window.drawLine()));
-    QCOMPARE(window.session().drawFile().readAll().size(), size_t(7194));
+    QCOMPARE(window.statusText(), QStringLiteral("Mitgelieferte Ziehungen eingelesen: 1273 Ziehungen bis "
+                                                 "25.09.2026 (8731 Datensätze mit den Extra-Ziehungen)"));
+    // The newest main draw, not the last of the 66 extra draws of that evening.
+    QCOMPARE(DrawDate::format(window.session().current.date), QStringLiteral("25.09.2026"));
+    QVERIFY2(window.drawLine().contains(QStringLiteral("25.09.26")), qPrintable(window.drawLine()));
+    QVERIFY2(window.drawLine().endsWith(QStringLiteral(" B: %1").arg(window.session().current.bonus)),
+             qPrintable(window.drawLine()));
+    QCOMPARE(window.session().drawFile().readAll().size(), size_t(8731));
     QVERIFY(window.prompts().shown.isEmpty());
 
     auto* folder = window.findChild<QAction*>(QStringLiteral("Datenordner1"));
@@ -98,7 +159,7 @@ void TestRealDraws::mergeButtonAddsNewerDraws()
               "12.04.2019,2,20,21,30,31,39,45,18\n19.04.2019,2,16,21,33,39,42,47,2\n");
     window.prompts().nextAnswers = {home.filePath(QStringLiteral("older.csv"))};
     QTest::mouseClick(window.control<QPushButton>(QStringLiteral("BitBtn20")), Qt::LeftButton);
-    QCOMPARE(window.statusText(), QStringLiteral("2 Ziehungen ergänzt, 0 schon gespeichert, 0 abweichend"));
+    QCOMPARE(window.statusText(), QStringLiteral("2 Ziehungen ergänzt, neueste vom 19.04.2019"));
 
     // A cancelled file dialog changes nothing.
     window.prompts().nextAnswers = {QString()};
@@ -109,7 +170,8 @@ void TestRealDraws::mergeButtonAddsNewerDraws()
     window.prompts().nextAnswers = {QStringLiteral(TEST_DATA_DIR "/operator-2019-04-12_to_2019-05-24.csv"),
                                     QStringLiteral("ok")};
     QTest::mouseClick(window.control<QPushButton>(QStringLiteral("BitBtn20")), Qt::LeftButton);
-    QCOMPARE(window.statusText(), QStringLiteral("9 Ziehungen ergänzt, 1 schon gespeichert, 1 abweichend"));
+    QCOMPARE(window.statusText(), QStringLiteral("7 Ziehungen (mit 2 Extra-Ziehungen) ergänzt, neueste vom "
+                                                 "24.05.2019; 1 schon gespeichert, 1 abweichend"));
     QCOMPARE(window.prompts().shown.size(), 1);
     QVERIFY2(window.prompts().shown[0].contains(QStringLiteral(
                  "19.04.2019: Datei 2 16 21 33 39 42 47 B 1, gespeichert 2 16 21 33 39 42 47 B 2")),

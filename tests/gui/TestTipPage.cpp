@@ -81,7 +81,7 @@ private slots:
 
     void typedTipIsSortedAndColoured()
     {
-        QCOMPARE(text("Label35"), QStringLiteral("Fr 19.01.24    1  2  3  40  41  42  43"));
+        QCOMPARE(text("Label35"), QStringLiteral("Fr 19.01.24    1  2  3  40  41  42  43 B: 7"));
         QCOMPARE(text("Label13"), QStringLiteral("QS: 172"));
 
         type(8, {"30", "5", "7", "1", "49", "2", "40"});

@@ -1,4 +1,5 @@
 #include "cli/Cli.h"
+#include "session/CsvUpdate.h"
 #include "session/DrawUpdate.h"
 
 #include <cstdio>
@@ -14,6 +15,9 @@ void progressLine(const QString& text)
 int updateCommand(Cli::Context& context)
 {
     const auto server = context.args.value(QStringLiteral("--server"));
+    const auto csvUrl = context.args.value(QStringLiteral("--csv-url"));
+    if (server && csvUrl)
+        throw Cli::UsageError(QStringLiteral("update takes --server or --csv-url, not both"));
     const auto proxy = context.args.value(QStringLiteral("--proxy"));
     const auto today = context.args.date(QStringLiteral("--today"));
     context.args.finish();
@@ -31,6 +35,16 @@ int updateCommand(Cli::Context& context)
     }
     if (today)
         session.today = *today;
+    if (csvUrl) {
+        session.updateFromCsv = true;
+        session.csvUpdateUrl = *csvUrl;
+    } else if (server) {
+        session.updateFromCsv = false;
+    }
+    if (session.updateFromCsv) {
+        Cli::printJson(Cli::mergeReport(CsvUpdate::run(session)));
+        return 0;
+    }
 
     DrawUpdate::Hooks hooks;
     hooks.progress = progressLine;
@@ -41,6 +55,8 @@ int updateCommand(Cli::Context& context)
     Cli::printLine(QString::number(outcome.appended));
     if (outcome.end == DrawUpdate::End::Unreadable)
         throw Cli::CommandError(DrawUpdate::unreadableMessage(outcome));
+    if (outcome.end == DrawUpdate::End::Unreachable)
+        throw Cli::CommandError(DrawUpdate::unreachableMessage(session, outcome));
     if (outcome.unanswered())
         throw Cli::CommandError(DrawUpdate::noAnswerMessage(outcome));
     return 0;

@@ -22,6 +22,9 @@ qint64 announcedLength(const QByteArray& response, qsizetype& bodyStart)
     qint64 length = -1;
     for (const QByteArray& raw : lines.mid(1)) {
         const QByteArray line = raw.trimmed().toLower();
+        // A header line without a colon leaves the framing to the client's reading of it: no promise.
+        if (!line.contains(':'))
+            return -1;
         if (line.startsWith("transfer-encoding") || line.startsWith("content-encoding"))
             return -1;
         if (line.startsWith("content-length:")) {

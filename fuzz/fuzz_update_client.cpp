@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <cctype>
+#include <cstring>
 
 namespace {
 
@@ -22,9 +24,15 @@ qint64 announcedLength(const QByteArray& response, qsizetype& bodyStart)
     qint64 length = -1;
     for (const QByteArray& raw : lines.mid(1)) {
         const QByteArray line = raw.trimmed().toLower();
-        // A header line without a colon leaves the framing to the client's reading of it: no promise.
-        if (!line.contains(':'))
+        // A header line that is no "token: value" leaves the framing to the client's reading of it (the
+        // client may stop at it): no promise.
+        const qsizetype colon = line.indexOf(':');
+        if (colon <= 0)
             return -1;
+        for (const char c : line.left(colon))
+            if (c == '\0' ||
+                (!std::isalnum(static_cast<unsigned char>(c)) && !std::strchr("!#$%&'*+-.^_`|~", c)))
+                return -1;
         if (line.startsWith("transfer-encoding") || line.startsWith("content-encoding"))
             return -1;
         if (line.startsWith("content-length:")) {

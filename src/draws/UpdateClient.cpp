@@ -117,7 +117,7 @@ UpdateClient::Answer UpdateClient::fetch(const QUrl& url)
         // An answer that was complete before the stop still counts.
         answer.stopped = true;
         answer.failure = QStringLiteral("gestoppt");
-    } else if (status.isValid() && !brokenOff(reply->error())) {
+    } else if (status.isValid() && status.toInt() > 0 && !brokenOff(reply->error())) {
         answer.status = status.toInt();
         answer.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         answer.body = reply->readAll();
@@ -125,6 +125,9 @@ UpdateClient::Answer UpdateClient::fetch(const QUrl& url)
                             reply->error() == QNetworkReply::UnknownNetworkError;
     } else {
         answer.failure = failureText(*reply);
+        // A status line such as "HTTP/1.1 000" parses without a network error, but is no answer.
+        if (answer.failure.isEmpty())
+            answer.failure = QStringLiteral("keine gültige HTTP-Antwort");
         switch (reply->error()) {
         case QNetworkReply::ConnectionRefusedError:
         case QNetworkReply::HostNotFoundError:

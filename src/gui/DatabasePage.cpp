@@ -206,8 +206,8 @@ DatabasePage::DatabasePage(LottoZahlen& window, QWidget* parent)
         {{"Button11", "Gerade pro Tipp", ""}, StatisticKind::Even},
     };
     int i = 0;
-    for (const auto& [spec, kind] : statButtons) {
-        auto* button = makeButton(statBox, spec);
+    for (const auto& [look, kind] : statButtons) {
+        auto* button = makeButton(statBox, look);
         connect(button, &QPushButton::clicked, this, [&window, kind = kind] { window.showStatistic(kind); });
         statGrid->addWidget(button, 1 + i / 4, i % 4);
         ++i;

@@ -45,7 +45,7 @@ N U M E R A N T
 N U M E R A N T
 
 
-vorhergehende Ziehung anzeigen
+pokaż poprzednie losowanie
 
 pokaż następne losowanie
 Suma: 
@@ -112,16 +112,16 @@ Zakład
 
 Szukaj zakładów w bazie
 Tutaj możesz sprawdzić, czy ten zakład był już kiedyś wylosowany
-bei jedem Fund fragen
-Die Suche hält bei jedem Fund an und fragt, ob sie weitergeht
+pytaj przy każdym trafieniu
+Wyszukiwanie zatrzymuje się przy każdym trafieniu i pyta, czy kontynuować
 Rozkład zakładów
 
 Koło/System …
 Niewiele zakładów na Twoich liczbach ze sprawdzoną gwarancją
-Gewinnquoten
-Gewinnklassen und Quoten der nächsten Ziehung
-Was hätte dieser Schein gewonnen?
-Die Reihen des Scheins gegen die Ziehungen ab einem Datum prüfen
+Szanse wygranej
+Stopnie wygranych i szanse następnego losowania
+Co wygrałby ten kupon?
+Sprawdź zakłady kuponu z losowaniami od wybranej daty
 Wyślij za&kład
 
 
@@ -206,7 +206,7 @@ Ustaw wartość 5 lub 6, jeśli używasz całej bazy danych
 Ustaw wartość 5 lub 6, jeśli używasz całej bazy danych
 trafień
 
-Zakład nie osiąga liczby trafień 
+Zakład nie ma 
 Zakład nie może mieć X trafień w żadnym losowaniu z bazy, począwszy od daty z przeglądu wykresów
 Ustaw wartość 4 lub 5, jeśli wybierzesz bardzo dużą liczbę losowań
 Ustaw wartość 4 lub 5, jeśli wybierzesz bardzo dużą liczbę losowań
@@ -214,9 +214,9 @@ trafień w ostatnich
 
 Tutaj możesz dodatkowo wykluczyć np. 3 lub 4 trafienia w ostatnich losowaniach
 Tutaj możesz dodatkowo wykluczyć np. 3 lub 4 trafienia w ostatnich losowaniach
-Losowania
+losowaniach
 
-Zakład nie osiąga liczby trafień
+Zakład nie ma
 Zakład nie może mieć X trafień w żadnym losowaniu z bazy, począwszy od daty z przeglądu wykresów
 Ustaw wartość 4 lub 5, jeśli wybierzesz bardzo dużą liczbę losowań
 Ustaw wartość 4 lub 5, jeśli wybierzesz bardzo dużą liczbę losowań
@@ -224,7 +224,7 @@ trafień w ostatnich
 
 Tutaj możesz dodatkowo wykluczyć np. 3 lub 4 trafienia w ostatnich losowaniach
 Tutaj możesz dodatkowo wykluczyć np. 3 lub 4 trafienia w ostatnich losowaniach
-Losowania
+losowaniach
 
 maksymalnie dopuszczalna ilość liczb z ostatniego losowania 
 Zgodność z liczbami z poprzedniego losowania
@@ -346,8 +346,8 @@ Usuń
 Usuń aktualnie wyświetlane losowanie
 Dodaj losowania
 Dopisuje losowania z pliku CSV nowsze od najnowszego zapisanego; zapisane losowania pozostają bez zmian.
-Rückgängig: Ziehungsdatei wiederherstellen
-Ersetzt die Ziehungsdatei durch die Sicherungskopie, die vor ihrer letzten Änderung angelegt wurde (nach einer Rückfrage).
+Cofnij: przywróć plik losowań
+Zastępuje plik losowań kopią zapasową utworzoną przed jego ostatnią zmianą (po potwierdzeniu).
 Statystyka
 
 Czy losowanie powtórzyło już kiedyś 5 lub 6 liczb?
@@ -374,7 +374,7 @@ Analiza historyczna od wybranej powyżej daty
 
 Przeliczaj tylko po uzyskaniu 3 trafień
 
-Main Draw only
+Tylko losowanie główne
 
 Super6
 
@@ -404,13 +404,13 @@ Adres serwera, z którego pobierane są wyniki losowań
 Adres serwera, z którego pobierane są wyniki losowań
 Serwer aktualizacji
 
-Aktualisierung
+Aktualizacja
 
-Quelle
+Źródło
 
-Adresse der Ziehungsliste (CSV im Format des Lotteriebetreibers), die die Aktualisierung herunterlädt und ergänzt
-Adresse der Ziehungsliste (CSV im Format des Lotteriebetreibers), die die Aktualisierung herunterlädt und ergänzt
-Adresse der CSV-Datei
+Adres listy losowań (CSV w formacie operatora loterii), którą aktualizacja pobiera i dopisuje
+Adres listy losowań (CSV w formacie operatora loterii), którą aktualizacja pobiera i dopisuje
+Adres pliku CSV
 
 Linki
 
@@ -492,8 +492,8 @@ MAXMILLIONS (bez bonusu)
 
 ENCORE:
 
-Die sieben Ziffern der ENCORE-Ziehung (leer lassen, wenn unbekannt)
-Die sieben Ziffern der ENCORE-Ziehung (leer lassen, wenn unbekannt)
+Siedem cyfr losowania ENCORE (zostaw puste, jeśli nieznane)
+Siedem cyfr losowania ENCORE (zostaw puste, jeśli nieznane)
 Spiel 77:
 
 Super 6:

@@ -45,7 +45,7 @@ N U M E R A N T
 N U M E R A N T
 
 
-vorhergehende Ziehung anzeigen
+Показать предыдущий тираж
 
 Показать следующий тираж
 Сумма: 
@@ -112,16 +112,16 @@ vorhergehende Ziehung anzeigen
 
 Поиск комбинаций в базе
 Здесь можно проверить, выпадала ли эта комбинация раньше
-bei jedem Fund fragen
-Die Suche hält bei jedem Fund an und fragt, ob sie weitergeht
+спрашивать при каждой находке
+Поиск останавливается при каждой находке и спрашивает, продолжать ли
 Распределение комбинаций
 
 Колесо/Система …
 Немного рядов по вашим числам с проверенной гарантией
-Gewinnquoten
-Gewinnklassen und Quoten der nächsten Ziehung
-Was hätte dieser Schein gewonnen?
-Die Reihen des Scheins gegen die Ziehungen ab einem Datum prüfen
+Шансы на выигрыш
+Категории выигрышей и шансы следующего тиража
+Что выиграл бы этот билет?
+Проверить комбинации билета по тиражам начиная с даты
 О&тправить комбинацию
 
 
@@ -214,7 +214,7 @@ Die Reihen des Scheins gegen die Ziehungen ab einem Datum prüfen
 
 Здесь можно дополнительно исключить совпадения от 3 или 4 чисел с последними тиражами
 Здесь можно дополнительно исключить совпадения от 3 или 4 чисел с последними тиражами
-Тиражи
+тиражах
 
 Комбинация не даёт
 Комбинация не должна совпадать ни с одним тиражом базы на X чисел, начиная с даты из обзора диаграмм
@@ -224,7 +224,7 @@ Die Reihen des Scheins gegen die Ziehungen ab einem Datum prüfen
 
 Здесь можно дополнительно исключить совпадения от 3 или 4 чисел с последними тиражами
 Здесь можно дополнительно исключить совпадения от 3 или 4 чисел с последними тиражами
-Тиражи
+тиражах
 
 максимально допустимое количество чисел последнего тиража 
 Совпадение с числами предыдущего тиража
@@ -346,8 +346,8 @@ Die Reihen des Scheins gegen die Ziehungen ab einem Datum prüfen
 Удалить показанный тираж
 Добавить тиражи
 Добавляет тиражи из файла CSV, более новые, чем последний сохранённый; сохранённые тиражи не меняются.
-Rückgängig: Ziehungsdatei wiederherstellen
-Ersetzt die Ziehungsdatei durch die Sicherungskopie, die vor ihrer letzten Änderung angelegt wurde (nach einer Rückfrage).
+Отменить: восстановить файл тиражей
+Заменяет файл тиражей резервной копией, сделанной перед его последним изменением (после подтверждения).
 Статистика
 
 Совпадал ли тираж ранее с другим на 5 или 6 чисел?
@@ -374,7 +374,7 @@ Ersetzt die Ziehungsdatei durch die Sicherungskopie, die vor ihrer letzten Ände
 
 Пересчёт, только если угадано 3 числа
 
-Main Draw only
+Только основной тираж
 
 Super6
 
@@ -404,13 +404,13 @@ Proxy-порт
 Адрес сервера, с которого загружаются тиражи
 Сервер обновлений
 
-Aktualisierung
+Обновление
 
-Quelle
+Источник
 
-Adresse der Ziehungsliste (CSV im Format des Lotteriebetreibers), die die Aktualisierung herunterlädt und ergänzt
-Adresse der Ziehungsliste (CSV im Format des Lotteriebetreibers), die die Aktualisierung herunterlädt und ergänzt
-Adresse der CSV-Datei
+Адрес списка тиражей (CSV в формате оператора лотереи), который обновление загружает и дополняет
+Адрес списка тиражей (CSV в формате оператора лотереи), который обновление загружает и дополняет
+Адрес файла CSV
 
 Ссылки
 
@@ -492,8 +492,8 @@ MAXMILLIONS (без бонуса)
 
 ENCORE:
 
-Die sieben Ziffern der ENCORE-Ziehung (leer lassen, wenn unbekannt)
-Die sieben Ziffern der ENCORE-Ziehung (leer lassen, wenn unbekannt)
+Семь цифр тиража ENCORE (оставьте пустым, если неизвестны)
+Семь цифр тиража ENCORE (оставьте пустым, если неизвестны)
 Spiel 77:
 
 Super 6:

@@ -45,7 +45,7 @@ N U M E R A N T
 N U M E R A N T
 
 
-vorhergehende Ziehung anzeigen
+Mostrar sorteo anterior
 
 Mostrar sorteo siguiente
 Suma: 
@@ -112,16 +112,16 @@ Apuesta
 
 Buscar apuestas en la BD
 Aquí puede buscar si esta apuesta ya salió alguna vez
-bei jedem Fund fragen
-Die Suche hält bei jedem Fund an und fragt, ob sie weitergeht
+preguntar en cada coincidencia
+La búsqueda se detiene en cada coincidencia y pregunta si debe continuar
 Distribución de la apuesta
 
 Rueda/Sistema …
 Pocas líneas sobre sus números con una garantía verificada
-Gewinnquoten
-Gewinnklassen und Quoten der nächsten Ziehung
-Was hätte dieser Schein gewonnen?
-Die Reihen des Scheins gegen die Ziehungen ab einem Datum prüfen
+Probabilidades de premio
+Categorías de premio y probabilidades del próximo sorteo
+¿Qué habría ganado este boleto?
+Comprobar las apuestas del boleto con los sorteos desde una fecha
 &Enviar apuesta
 
 
@@ -206,7 +206,7 @@ Ponga el valor en 5 o 6 si usa la base de datos completa
 Ponga el valor en 5 o 6 si usa la base de datos completa
 aciertos
 
-La apuesta no acierta 
+La apuesta no tiene 
 La apuesta no debe coincidir con ningún sorteo de X aciertos de la BD, desde la fecha del resumen de gráficos
 Ponga el valor en 4 o 5 si elige un número de sorteos muy alto
 Ponga el valor en 4 o 5 si elige un número de sorteos muy alto
@@ -214,9 +214,9 @@ aciertos en los últimos
 
 Aquí puede excluir además p. ej. 3 o 4 aciertos en los últimos sorteos
 Aquí puede excluir además p. ej. 3 o 4 aciertos en los últimos sorteos
-Sorteos
+sorteos
 
-La apuesta no acierta
+La apuesta no tiene
 La apuesta no debe coincidir con ningún sorteo de X aciertos de la BD, desde la fecha del resumen de gráficos
 Ponga el valor en 4 o 5 si elige un número de sorteos muy alto
 Ponga el valor en 4 o 5 si elige un número de sorteos muy alto
@@ -224,7 +224,7 @@ aciertos en los últimos
 
 Aquí puede excluir además p. ej. 3 o 4 aciertos en los últimos sorteos
 Aquí puede excluir además p. ej. 3 o 4 aciertos en los últimos sorteos
-Sorteos
+sorteos
 
 máximo permitido de números del último sorteo 
 Coincidencia con números del sorteo anterior
@@ -346,8 +346,8 @@ Borrar
 Borrar el sorteo mostrado
 Añadir sorteos
 Añade los sorteos de un archivo CSV más recientes que el último guardado; los sorteos guardados no cambian.
-Rückgängig: Ziehungsdatei wiederherstellen
-Ersetzt die Ziehungsdatei durch die Sicherungskopie, die vor ihrer letzten Änderung angelegt wurde (nach einer Rückfrage).
+Deshacer: restaurar el archivo de sorteos
+Sustituye el archivo de sorteos por la copia de seguridad hecha antes de su último cambio (tras preguntar).
 Estadísticas
 
 ¿Ha coincidido algún sorteo en 5 o 6 números con otro?
@@ -374,7 +374,7 @@ Análisis histórico desde la fecha elegida arriba
 
 Recalcular solo si hubo 3 aciertos
 
-Main Draw only
+Solo sorteo principal
 
 Super6
 
@@ -404,13 +404,13 @@ Dirección del servidor del que se descargan los sorteos
 Dirección del servidor del que se descargan los sorteos
 Servidor de actualización
 
-Aktualisierung
+Actualización
 
-Quelle
+Fuente
 
-Adresse der Ziehungsliste (CSV im Format des Lotteriebetreibers), die die Aktualisierung herunterlädt und ergänzt
-Adresse der Ziehungsliste (CSV im Format des Lotteriebetreibers), die die Aktualisierung herunterlädt und ergänzt
-Adresse der CSV-Datei
+Dirección de la lista de sorteos (CSV en el formato del operador de la lotería) que la actualización descarga y añade
+Dirección de la lista de sorteos (CSV en el formato del operador de la lotería) que la actualización descarga y añade
+Dirección del archivo CSV
 
 Enlaces
 
@@ -492,8 +492,8 @@ MAXMILLIONS (sin complementario)
 
 ENCORE:
 
-Die sieben Ziffern der ENCORE-Ziehung (leer lassen, wenn unbekannt)
-Die sieben Ziffern der ENCORE-Ziehung (leer lassen, wenn unbekannt)
+Las siete cifras del sorteo ENCORE (dejar vacío si se desconoce)
+Las siete cifras del sorteo ENCORE (dejar vacío si se desconoce)
 Spiel 77:
 
 Super 6:

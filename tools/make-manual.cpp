@@ -86,6 +86,12 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    const QString markdown = QString::fromUtf8(source.readAll());
+    // The first heading names the document in its own language.
+    QString title = markdown.section(QLatin1Char('\n'), 0, 0).trimmed();
+    if (title.startsWith(QLatin1String("# ")))
+        title = title.mid(2);
+
     QTextDocument document;
     const QString pictures =
         args.size() == 4 ? QFileInfo(args[3]).absoluteFilePath() : QFileInfo(args[1]).absolutePath();
@@ -94,7 +100,7 @@ int main(int argc, char** argv)
     font.setPointSizeF(10);
     document.setDefaultFont(font);
     document.setDefaultStyleSheet(QStringLiteral("code { font-family: 'DejaVu Sans Mono'; }"));
-    document.setMarkdown(QString::fromUtf8(source.readAll()), QTextDocument::MarkdownDialectGitHub);
+    document.setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
     // Printing sets its own margin of 2 cm on every side, inside the page layout's margins; the layout
     // has none, so the text is 17 cm wide on A4.
     const double printMarginMm = 20;
@@ -105,7 +111,7 @@ int main(int argc, char** argv)
     QFile::remove(output);
     {
         QPdfWriter writer(output);
-        writer.setTitle(QStringLiteral("Numerant – Handbuch"));
+        writer.setTitle(title);
         writer.setCreator(QStringLiteral("Numerant make-manual"));
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));

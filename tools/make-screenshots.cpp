@@ -1,7 +1,10 @@
-// Pictures of the real window for the manual: make-screenshots HISTORY.csv LANGUAGE_FOLDER OUTPUT_FOLDER
+// Pictures of the real window for the manual:
+//     make-screenshots HISTORY.csv LANGUAGE_FOLDER OUTPUT_FOLDER [LANGUAGE_CODE]
 // The window starts offscreen on a scratch home filled from the shipped draws, with a fixed date and a
-// fixed lucky number, so every build draws the same pictures.
+// fixed lucky number, so every build draws the same pictures. The window shows the language of the code
+// (German without one), whatever the system speaks.
 #include "gui/LottoZahlen.h"
+#include "language/LanguageFiles.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -73,12 +76,17 @@ bool run(const QStringList& args)
                                  QDir(args[2]).absolutePath() + QLatin1Char('/')};
     LottoZahlen window(options);
     window.prompts().nextAnswers = {QStringLiteral("no"), QStringLiteral("no"), QStringLiteral("no")};
-    // As wide as the menu, so that no entry hides behind the overflow arrow.
-    window.resize(std::max(window.width(), window.menuBar()->sizeHint().width()), window.height());
     window.show();
     window.startUp();
     if (!quiet(window, "start-up"))
         return false;
+    const QString code = args.size() > 4 ? args[4] : QStringLiteral("de");
+    const LanguageFiles::Language* language = LanguageFiles::byCode(code);
+    if (!language)
+        return fail(QStringLiteral("no language %1").arg(code));
+    window.chooseLanguage(language->number);
+    // As wide as the menu, so that no entry hides behind the overflow arrow.
+    window.resize(std::max(window.width(), window.menuBar()->sizeHint().width()), window.height());
     if (window.session().drawFile().readAll().empty())
         return fail(QStringLiteral("no draws read from %1").arg(args[1]));
 
@@ -145,8 +153,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Numerant"));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const QStringList args = QApplication::arguments();
-    if (args.size() != 4) {
-        std::fprintf(stderr, "usage: make-screenshots HISTORY.csv LANGUAGE_FOLDER OUTPUT_FOLDER\n");
+    if (args.size() != 4 && args.size() != 5) {
+        std::fprintf(stderr,
+                     "usage: make-screenshots HISTORY.csv LANGUAGE_FOLDER OUTPUT_FOLDER [LANGUAGE_CODE]\n");
         return 2;
     }
     QDir().mkpath(args[3]);

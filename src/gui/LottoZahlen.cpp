@@ -536,7 +536,20 @@ void LottoZahlen::openWrittenFile(const QString& path, const QString& savedPrefi
 
 void LottoZahlen::openHelp()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(m_programFiles + QStringLiteral("Numerant.pdf")));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(manualPath()));
+}
+
+QString LottoZahlen::manualPath() const
+{
+    // The manual exists in German, English and French; the other languages read the English one, and
+    // the German one stands in for a missing translation.
+    const QString german = m_programFiles + QStringLiteral("Numerant.pdf");
+    const LanguageFiles::Language* language = LanguageFiles::byNumber(session().language);
+    if (!language || language->number == 0)
+        return german;
+    const QString code = language->number == 2 ? QStringLiteral("fr") : QStringLiteral("en");
+    const QString translated = m_programFiles + QStringLiteral("Numerant.%1.pdf").arg(code);
+    return QFileInfo::exists(translated) ? translated : german;
 }
 
 void LottoZahlen::openHomeFolder()

@@ -87,6 +87,8 @@ public:
     // and a message naming it says so when no program opened it.
     void openWrittenFile(const QString& path, const QString& savedPrefix, const QString& notOpenedPrefix);
     void openHelp();
+    // The manual of the chosen language, as far as the program's files hold one.
+    QString manualPath() const;
     void openHomeFolder();
 
     // Applies language `number` (the setting "Sprache") from the folder "land" and ticks its entry;

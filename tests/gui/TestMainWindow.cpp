@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -34,6 +35,8 @@ private slots:
     void frame();
     void rebuildDatabaseFromCsv();
     void windowActions();
+    void helpOpensTheManualOfTheLanguage_data();
+    void helpOpensTheManualOfTheLanguage();
     void qtTextsInTheInterfaceLanguage();
     void menuShortcutsWinInFields();
 
@@ -227,6 +230,41 @@ void TestMainWindow::rebuildDatabaseFromCsv()
     QVERIFY2(window.prompts().shown.last().contains(QStringLiteral("Zeile 2")),
              qPrintable(window.prompts().shown.last()));
     QCOMPARE(fileBytes(dat), before);
+}
+
+void TestMainWindow::helpOpensTheManualOfTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("manuals");
+    QTest::addColumn<QString>("opened");
+    const QStringList all{"Numerant.pdf", "Numerant.en.pdf", "Numerant.fr.pdf"};
+    QTest::newRow("German") << 0 << all << "Numerant.pdf";
+    QTest::newRow("English") << 1 << all << "Numerant.en.pdf";
+    QTest::newRow("French") << 2 << all << "Numerant.fr.pdf";
+    QTest::newRow("Dutch reads English") << 6 << all << "Numerant.en.pdf";
+    QTest::newRow("Polish reads English") << 8 << all << "Numerant.en.pdf";
+    QTest::newRow("French without its manual") << 2 << QStringList{"Numerant.pdf"} << "Numerant.pdf";
+    QTest::newRow("no language") << 9 << all << "Numerant.pdf";
+}
+
+void TestMainWindow::helpOpensTheManualOfTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QStringList, manuals);
+    QFETCH(QString, opened);
+    QTemporaryDir dir;
+    const QString programFiles = home(dir) + QStringLiteral("share/numerant/");
+    QDir().mkpath(programFiles);
+    for (const QString& manual : manuals)
+        writeFile(programFiles + manual, "%PDF-");
+    LottoZahlen window(LottoZahlen::Options{home(dir), false, {}, programFiles});
+    window.session().language = language;
+
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+    window.control<QAction>(QStringLiteral("Dokumentationanzeigen1"))->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(recorder.opened, (QList<QUrl>{QUrl::fromLocalFile(programFiles + opened)}));
 }
 
 void TestMainWindow::qtTextsInTheInterfaceLanguage()

@@ -1,6 +1,17 @@
-# The built manual shows pictures: printing lays out a copy of the document, which once dropped them
-# without a word.
-file(STRINGS "${PDF}" pictures REGEX "/Subtype /Image")
-if(NOT pictures)
-    message(FATAL_ERROR "${PDF} shows no picture")
-endif()
+# The built manuals show pictures: printing lays out a copy of the document, which once dropped them
+# without a word. Each translated manual shows the window in its own language, not the German one.
+foreach(manual Numerant.pdf Numerant.en.pdf Numerant.fr.pdf)
+    file(STRINGS "${BUILD}/${manual}" pictures REGEX "/Subtype /Image")
+    if(NOT pictures)
+        message(FATAL_ERROR "${BUILD}/${manual} shows no picture")
+    endif()
+endforeach()
+foreach(language en fr)
+    foreach(picture lottotipp berechnung diagramm datenbank)
+        file(SHA256 "${BUILD}/manual-pictures/de/${picture}.png" german)
+        file(SHA256 "${BUILD}/manual-pictures/${language}/${picture}.png" translated)
+        if(german STREQUAL translated)
+            message(FATAL_ERROR "manual-pictures/${language}/${picture}.png shows the German window")
+        endif()
+    endforeach()
+endforeach()

@@ -54,51 +54,51 @@ Suma:
 Zasady gry wyświetlanego losowania
 Nr kuponu
 kliknij tutaj, aby wpisać numer kuponu 
-1. zakład
+Zakład 1
 Gdy „zakład” jest czerwony, ten zestaw nie zostanie przeliczony!
 ...
 Kliknij tutaj, aby zmienić zakład 1 w formularzu lub wygenerować go losowo
-2. zakład
+Zakład 2
 Gdy „zakład” jest czerwony, ten zestaw nie zostanie przeliczony!
 ...
 Kliknij tutaj, aby zmienić zakład 2 w formularzu lub wygenerować go losowo
-3. zakład
+Zakład 3
 Gdy „zakład” jest czerwony, ten zestaw nie zostanie przeliczony!
 ...
 Kliknij tutaj, aby zmienić zakład 3 w formularzu lub wygenerować go losowo
-4. zakład
+Zakład 4
 Gdy „zakład” jest czerwony, ten zestaw nie zostanie przeliczony!
 ...
 Kliknij tutaj, aby zmienić zakład 4 w formularzu lub wygenerować go losowo
-5. zakład
+Zakład 5
 Gdy „zakład” jest czerwony, ten zestaw nie zostanie przeliczony!
 ...
 Kliknij tutaj, aby zmienić zakład 5 w formularzu lub wygenerować go losowo
-6. zakład
+Zakład 6
 Gdy „zakład” jest czerwony, ten zestaw nie zostanie przeliczony!
 ...
 Kliknij tutaj, aby zmienić zakład 6 w formularzu lub wygenerować go losowo
-7. zakład
+Zakład 7
 Gdy „zakład” jest czerwony, ten zestaw nie zostanie przeliczony!
 ...
 Kliknij tutaj, aby zmienić zakład 7 w formularzu lub wygenerować go losowo
-8. zakład
+Zakład 8
 Gdy „zakład” jest czerwony, ten zestaw nie zostanie przeliczony!
 ...
 Kliknij tutaj, aby zmienić zakład 8 w formularzu lub wygenerować go losowo
-9. zakład
+Zakład 9
 Gdy „zakład” jest czerwony, ten zestaw nie zostanie przeliczony!
 ...
 Kliknij tutaj, aby zmienić zakład 9 w formularzu lub wygenerować go losowo
-10. zakład
+Zakład 10
 Gdy „zakład” jest czerwony, ten zestaw nie zostanie przeliczony!
 ...
 Kliknij tutaj, aby zmienić zakład 10 w formularzu lub wygenerować go losowo
-11. zakład
+Zakład 11
 Gdy „zakład” jest czerwony, ten zestaw nie zostanie przeliczony!
 ...
 Kliknij tutaj, aby zmienić zakład 11 w formularzu lub wygenerować go losowo
-12. zakład
+Zakład 12
 Gdy „zakład” jest czerwony, ten zestaw nie zostanie przeliczony!
 ...
 Kliknij tutaj, aby zmienić zakład 12 w formularzu lub wygenerować go losowo

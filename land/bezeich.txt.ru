@@ -314,6 +314,8 @@ N U M E R A N T
 
 
 Распределение выпавших чисел
+%
+Verteilung als Anteil der Ziehungen, in denen die Zahl gezogen werden konnte
 Сумма
 
 Пары

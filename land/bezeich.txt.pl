@@ -315,7 +315,7 @@ Wykres
 
 Rozkład wylosowanych liczb
 %
-Verteilung als Anteil der Ziehungen, in denen die Zahl gezogen werden konnte
+Rozkład jako odsetek losowań, w których liczba mogła zostać wylosowana
 Suma
 
 Pary

@@ -315,7 +315,7 @@ N U M E R A N T
 
 Распределение выпавших чисел
 %
-Verteilung als Anteil der Ziehungen, in denen die Zahl gezogen werden konnte
+Распределение как доля тиражей, в которых число могло выпасть
 Сумма
 
 Пары

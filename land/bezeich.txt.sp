@@ -315,7 +315,7 @@ Gráfico
 
 Distribución de los números sorteados
 %
-Verteilung als Anteil der Ziehungen, in denen die Zahl gezogen werden konnte
+Distribución como proporción de los sorteos en los que el número podía salir
 Suma
 
 Parejas

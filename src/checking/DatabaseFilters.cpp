@@ -248,11 +248,16 @@ DatabaseFilters::Check::Check(const DatabaseFilters& filters, std::span<const Li
                 return false;
         return true;
     };
-    std::erase_if(levels, [&](const auto& level) {
-        return std::any_of(levels.begin(), levels.end(), [&](const auto& lower) {
-            return lower.first < level.first && covers(lower.second, level.second);
-        });
-    });
+    std::vector<bool> covered(levels.size());
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        for (const auto& lower : levels)
+            covered[i] =
+                covered[i] || (lower.first < levels[i].first && covers(lower.second, levels[i].second));
+    decltype(levels) needed;
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        if (!covered[i])
+            needed.push_back(std::move(levels[i]));
+    levels = std::move(needed);
 
     m_firstWord = filters.m_words;
     for (const auto& level : levels) {

@@ -54,3 +54,16 @@ Usunąć wszystkie zakłady?
 
 Numer kuponu?
 nie można utworzyć pliku do przekazania zakładów. Sprawdź uprawnienia programu lub uruchom go jako administrator
+Lottoschein für
+Spiel
+Spiele
+Preis je Spiel
+Gesamt
+ist unvollständig oder enthält eine Zahl doppelt und wurde nicht gedruckt
+Die fehlenden Reihen eines Spiels wählt die Annahmestelle zufällig (Quick Pick)
+Kein vollständiger Tipp zum Drucken
+Gewinnprüfung der Ziehung vom
+Seite
+Backtest der Parameter
+Regelprüfung
+PDF gespeichert:

@@ -54,3 +54,16 @@
 
 Номер билета?
 не удалось создать файл для передачи комбинаций. Проверьте права доступа программы или запустите её от имени администратора
+Lottoschein für
+Spiel
+Spiele
+Preis je Spiel
+Gesamt
+ist unvollständig oder enthält eine Zahl doppelt und wurde nicht gedruckt
+Die fehlenden Reihen eines Spiels wählt die Annahmestelle zufällig (Quick Pick)
+Kein vollständiger Tipp zum Drucken
+Gewinnprüfung der Ziehung vom
+Seite
+Backtest der Parameter
+Regelprüfung
+PDF gespeichert:

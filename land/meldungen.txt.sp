@@ -54,3 +54,16 @@ eran pares
 
 ¿Número de boleto?
 no se pudo crear el archivo para entregar las apuestas. Compruebe los permisos del programa o inícielo como administrador
+Lottoschein für
+Spiel
+Spiele
+Preis je Spiel
+Gesamt
+ist unvollständig oder enthält eine Zahl doppelt und wurde nicht gedruckt
+Die fehlenden Reihen eines Spiels wählt die Annahmestelle zufällig (Quick Pick)
+Kein vollständiger Tipp zum Drucken
+Gewinnprüfung der Ziehung vom
+Seite
+Backtest der Parameter
+Regelprüfung
+PDF gespeichert:

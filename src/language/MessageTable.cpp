@@ -84,5 +84,18 @@ QStringList MessageTable::defaults()
         QStringLiteral("Scheinnummer?"),
         QStringLiteral("die Datei für die Tippübergabe konnte nicht angelegt werden. Überprüfen Sie die "
                        "Zugriffsrechte des Programmes oder starten Sie als Administrator"),
+        QStringLiteral("Lottoschein für"),
+        QStringLiteral("Spiel"),
+        QStringLiteral("Spiele"),
+        QStringLiteral("Preis je Spiel"),
+        QStringLiteral("Gesamt"), // 60
+        QStringLiteral("ist unvollständig oder enthält eine Zahl doppelt und wurde nicht gedruckt"),
+        QStringLiteral("Die fehlenden Reihen eines Spiels wählt die Annahmestelle zufällig (Quick Pick)"),
+        QStringLiteral("Kein vollständiger Tipp zum Drucken"),
+        QStringLiteral("Gewinnprüfung der Ziehung vom"),
+        QStringLiteral("Seite"),
+        QStringLiteral("Backtest der Parameter"),
+        QStringLiteral("Regelprüfung"),
+        QStringLiteral("PDF gespeichert:"),
     };
 }

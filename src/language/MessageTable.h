@@ -62,6 +62,19 @@ enum class Msg : int
     Unused53 = 53,
     TicketNumberQuestion = 54,
     TipFileNotCreated = 55,
+    PrintTicketFor = 56,
+    PrintPlay = 57,
+    PrintPlays = 58,
+    PrintPricePerPlay = 59,
+    PrintTotal = 60,
+    PrintRowLeftOut = 61,
+    PrintQuickPick = 62,
+    PrintNothing = 63,
+    PrintCheckOf = 64,
+    PrintPage = 65,
+    PrintBacktest = 66,
+    PrintAudit = 67,
+    PrintPdfSaved = 68,
 };
 
 // The indexed texts that operations join at run time. A language file replaces the list; where it has

@@ -11,8 +11,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
-#include <QSvgRenderer>
 #include <algorithm>
 
 namespace PrintPainter {
@@ -87,6 +85,7 @@ public:
         const QRectF box(left() + indent, 0, width() - indent, 100000);
         const double height = m_painter.boundingRect(box, Qt::TextWordWrap, text).height();
         need(height);
+        m_painter.setFont(f); // a new page's footer changed it
         m_painter.setPen(colour);
         m_painter.drawText(box.translated(0, m_y), Qt::TextWordWrap, text);
         m_y += height;
@@ -210,24 +209,18 @@ void paintSection(Pages& pages, const PrintDocument::Section& section)
 
 void paintChart(Pages& pages, const StatisticSeries& chart)
 {
-    // Drawn as the saved SVG picture is, then scaled onto the page: lines and text stay sharp.
-    const QSize size = ChartImage::DefaultSize;
-    QByteArray svg;
-    {
-        QBuffer buffer(&svg);
-        buffer.open(QIODevice::WriteOnly);
-        QSvgGenerator generator;
-        generator.setOutputDevice(&buffer);
-        generator.setSize(size);
-        generator.setViewBox(QRect(QPoint(0, 0), size));
-        QPainter painter(&generator);
-        ChartPainter::paint(painter, QRectF(QPointF(0, 0), QSizeF(size)), chart);
-    }
-    const double height = pages.width() * size.height() / size.width();
-    pages.need(height);
-    QSvgRenderer renderer(svg);
-    renderer.render(&pages.painter(), QRectF(pages.left(), pages.y(), pages.width(), height));
-    pages.advance(height + Gap);
+    // Drawn at the size of the saved picture and scaled onto the page, so it looks as the picture does;
+    // its lines and texts stay vectors.
+    const QSizeF size(ChartImage::DefaultSize);
+    const double scale = pages.width() / size.width();
+    pages.need(size.height() * scale);
+    QPainter& p = pages.painter();
+    p.save();
+    p.translate(pages.left(), pages.y());
+    p.scale(scale, scale);
+    ChartPainter::paint(p, QRectF(QPointF(0, 0), size), chart);
+    p.restore();
+    pages.advance(size.height() * scale + Gap);
 }
 
 } // namespace

@@ -16,8 +16,8 @@
 
 PrintView::PrintView(LottoZahlen& window)
     : QObject(&window)
-    , m_window(window)
     , showDialog([](QDialog& dialog) { return dialog.exec(); })
+    , m_window(window)
 {
 }
 

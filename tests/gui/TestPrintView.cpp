@@ -58,7 +58,7 @@ private slots:
             std::make_unique<LottoZahlen>(LottoZahlen::Options{m_home.path() + QLatin1Char('/'), false});
         m_window->printView().showDialog = [this](QDialog& dialog) {
             m_dialogs << dialog.objectName();
-            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(&dialog)) {
+            if (qobject_cast<QPrintPreviewDialog*>(&dialog)) {
                 dialog.show();
                 auto* pages = dialog.findChild<QPrintPreviewWidget*>();
                 pages->updatePreview();
@@ -146,7 +146,7 @@ private slots:
              {QStringLiteral("Lottoschein für Dienstag, 12.05.2026"), QStringLiteral("Lotto Max 7 aus 52"),
               QStringLiteral("Preis je Spiel: $6 · 3 Spiele · Gesamt: $18"),
               QStringLiteral("Gewinnprüfung der Ziehung vom"), QStringLiteral("Tipp 1: "),
-              session().chart.title})
+              session().chart.title.simplified()})
             QVERIFY2(text.contains(expected), qPrintable(expected + QLatin1Char('\n') + text));
     }
 

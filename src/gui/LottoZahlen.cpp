@@ -181,7 +181,7 @@ void LottoZahlen::buildMenu()
         action->setShortcut(key);
         connect(action, &QAction::triggered, m_print, run);
     }
-    exports->addSeparator()->setObjectName(QStringLiteral("N2"));
+    exports->addSeparator();
     auto* csv = exports->addAction(QStringLiteral("Tipps als CSV speichern…"));
     csv->setObjectName(QStringLiteral("TippsalsCSVspeichern1"));
     connect(csv, &QAction::triggered, this, &LottoZahlen::saveTipsCsv);

@@ -150,6 +150,14 @@ private slots:
             QVERIFY2(text.contains(expected), qPrintable(expected + QLatin1Char('\n') + text));
     }
 
+    void luckyNumberGoesOnTheTicket()
+    {
+        m_window->prompts().nextAnswers.push_back(QStringLiteral("4711"));
+        m_window->control<QPushButton>(QStringLiteral("SpeedButton13"))->click();
+        QVERIFY(m_window->printView().document(true).ticket->notes.contains(
+            QStringLiteral("Ihre Glückszahl: 4711")));
+    }
+
     void printShortcutIsCtrlP()
     {
         QCOMPARE(m_window->control<QAction>(QStringLiteral("Drucken1"))->shortcut(),

@@ -72,17 +72,21 @@ private slots:
     // not complete is left out and named, the complete ones are printed.
     void pdfHoldsTheTicket_data()
     {
-        QTest::addColumn<QString>("paper");
+        QTest::addColumn<QString>("paper"); // empty: from the locale
+        QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("pageSize");
-        QTest::addRow("A4") << "a4"
-                            << "(A4)";
-        QTest::addRow("Letter") << "letter"
-                                << "(letter)";
+        // clang-format off
+        QTest::addRow("--paper a4")      << "a4"     << "en_US.UTF-8" << "(A4)";
+        QTest::addRow("--paper letter")  << "letter" << "C.UTF-8"     << "(letter)";
+        QTest::addRow("Canadian locale") << ""       << "en_CA.UTF-8" << "(letter)";
+        QTest::addRow("German locale")   << ""       << "de_DE.UTF-8" << "(A4)";
+        // clang-format on
     }
 
     void pdfHoldsTheTicket()
     {
         QFETCH(QString, paper);
+        QFETCH(QString, lang);
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
         const QString tipFile = m_home.filePath(QStringLiteral("pdf.tlt"));
@@ -90,9 +94,15 @@ private slots:
                            "10,20,30,40,44,46,49\r\n5,6,7,8,9,10,11\r\n");
         const QString pdf = m_home.filePath(QStringLiteral("ticket.pdf"));
         QFile::remove(m_home.filePath(QStringLiteral("Tipp.txt")));
-        const CliResult r = run({QStringLiteral("print"), QStringLiteral("--tip-file"), tipFile,
-                                 QStringLiteral("--date"), QStringLiteral("11.06.2021"),
-                                 QStringLiteral("--pdf"), pdf, QStringLiteral("--paper"), paper});
+        QStringList args{
+            QStringLiteral("print"),      QStringLiteral("--tip-file"), tipFile, QStringLiteral("--date"),
+            QStringLiteral("11.06.2021"), QStringLiteral("--pdf"),      pdf};
+        if (!paper.isEmpty())
+            args << QStringLiteral("--paper") << paper;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LANG"), lang);
+        env.remove(QStringLiteral("LC_ALL"));
+        const CliResult r = runCliIn(m_home.path(), m_config.path(), args, env);
         QCOMPARE(r.code, 0);
         QCOMPARE(r.out.trimmed(), pdf.toUtf8());
         QVERIFY(!QFile::exists(m_home.filePath(QStringLiteral("Tipp.txt"))));

@@ -59,7 +59,7 @@ Spiel
 Spiele
 Preis je Spiel
 Gesamt
-ist unvollständig oder enthält eine Zahl doppelt und wurde nicht gedruckt
+ist unvollständig oder enthält eine ungültige oder doppelte Zahl und wurde nicht gedruckt
 Die fehlenden Reihen eines Spiels wählt die Annahmestelle zufällig (Quick Pick)
 Kein vollständiger Tipp zum Drucken
 Gewinnprüfung der Ziehung vom

@@ -89,7 +89,8 @@ QStringList MessageTable::defaults()
         QStringLiteral("Spiele"),
         QStringLiteral("Preis je Spiel"),
         QStringLiteral("Gesamt"), // 60
-        QStringLiteral("ist unvollständig oder enthält eine Zahl doppelt und wurde nicht gedruckt"),
+        QStringLiteral(
+            "ist unvollständig oder enthält eine ungültige oder doppelte Zahl und wurde nicht gedruckt"),
         QStringLiteral("Die fehlenden Reihen eines Spiels wählt die Annahmestelle zufällig (Quick Pick)"),
         QStringLiteral("Kein vollständiger Tipp zum Drucken"),
         QStringLiteral("Gewinnprüfung der Ziehung vom"),

@@ -97,8 +97,8 @@ private slots:
         const TipSheet::Row repeat{1, 2, 3, 3, 5, 6, 7};
         const TipSheet::Row beyond{1, 2, 3, 4, 5, 6, 52}; // 52 is no number of 7 of 50
         const TipSheet::Row empty{};
-        const QString leftOut =
-            QStringLiteral(" ist unvollständig oder enthält eine Zahl doppelt und wurde nicht gedruckt");
+        const QString leftOut = QStringLiteral(
+            " ist unvollständig oder enthält eine ungültige oder doppelte Zahl und wurde nicht gedruckt");
         const QString quickPick =
             QStringLiteral("Die fehlenden Reihen eines Spiels wählt die Annahmestelle zufällig (Quick Pick)");
         // clang-format off

@@ -112,8 +112,7 @@ private slots:
         for (const char* expected :
              {"Lottoschein für Dienstag, 15.06.2021", "Lotto Max 7 aus 50", "Spiel 1", "Spiel 2",
               "A Tipp 1 3 12 17 25 33 41 48", "B Tipp 3 9 18 27 36 45 50 2", "C Tipp 4 10 20 30 40 44 46 49",
-              "A Tipp 5 5 6 7 8 9 10 11",
-              "Tipp 2 ist unvollständig oder enthält eine Zahl doppelt und wurde nicht gedruckt",
+              "A Tipp 5 5 6 7 8 9 10 11", "Tipp 2 ist unvollständig",
               "Preis je Spiel: $5 · 2 Spiele · Gesamt: $10", "Quick Pick", "Seite 1"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)),
                      qPrintable(QString::fromUtf8(expected) + "\n" + text));

@@ -84,11 +84,24 @@ QStringList MessageTable::defaults()
         QStringLiteral("Scheinnummer?"),
         QStringLiteral("die Datei für die Tippübergabe konnte nicht angelegt werden. Überprüfen Sie die "
                        "Zugriffsrechte des Programmes oder starten Sie als Administrator"),
+        QStringLiteral("Zahl"),
+        QStringLiteral("Wie oft gezogen"),
+        QStringLiteral("Anteil der Ziehungen in %"),
+        QStringLiteral("Ziehungen seit dem letzten Mal"),
+        QStringLiteral("Kleinste Zahl der Gruppe"), // 60
+        QStringLiteral("Anzahl der Ziehungen"),
+        QStringLiteral("Primzahlen pro Ziehung"),
+        QStringLiteral("Ungerade Zahlen pro Ziehung"),
+        QStringLiteral("Gerade Zahlen pro Ziehung"),
+        QStringLiteral("Wie oft im Tippschein"),
+        QStringLiteral("Primzahl"),
+        QStringLiteral("keine Primzahl"),
+        QStringLiteral("Zahlenverteilung je Ziehung, in der die Zahl gezogen werden konnte"),
         QStringLiteral("Lottoschein für"),
-        QStringLiteral("Spiel"),
+        QStringLiteral("Spiel"), // 70
         QStringLiteral("Spiele"),
         QStringLiteral("Preis je Spiel"),
-        QStringLiteral("Gesamt"), // 60
+        QStringLiteral("Gesamt"),
         QStringLiteral(
             "ist unvollständig oder enthält eine ungültige oder doppelte Zahl und wurde nicht gedruckt"),
         QStringLiteral("Die fehlenden Reihen eines Spiels wählt die Annahmestelle zufällig (Quick Pick)"),

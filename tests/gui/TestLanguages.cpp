@@ -139,7 +139,7 @@ private slots:
                          decodeLines(fileBytes(Shipped + QLatin1String(stem) + QStringLiteral("de"))).size());
             }
             QCOMPARE(decodeLines(fileBytes(Shipped + QLatin1String(MessageStem) + suffix)).size(),
-                     MessageTable().size());
+                     MessageTable::defaults().size());
         }
         QCOMPARE(decodeLines(fileBytes(Shipped + QStringLiteral("meldungen.txt.de"))),
                  MessageTable::defaults());

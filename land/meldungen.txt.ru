@@ -67,3 +67,16 @@ Wie oft im Tippschein
 Primzahl
 keine Primzahl
 Zahlenverteilung je Ziehung, in der die Zahl gezogen werden konnte
+Lottoschein für
+Spiel
+Spiele
+Preis je Spiel
+Gesamt
+ist unvollständig oder enthält eine ungültige oder doppelte Zahl und wurde nicht gedruckt
+Die fehlenden Reihen eines Spiels wählt die Annahmestelle zufällig (Quick Pick)
+Kein vollständiger Tipp zum Drucken
+Gewinnprüfung der Ziehung vom
+Seite
+Backtest der Parameter
+Regelprüfung
+PDF gespeichert:

@@ -97,5 +97,19 @@ QStringList MessageTable::defaults()
         QStringLiteral("Primzahl"),
         QStringLiteral("keine Primzahl"),
         QStringLiteral("Zahlenverteilung je Ziehung, in der die Zahl gezogen werden konnte"),
+        QStringLiteral("Lottoschein für"),
+        QStringLiteral("Spiel"), // 70
+        QStringLiteral("Spiele"),
+        QStringLiteral("Preis je Spiel"),
+        QStringLiteral("Gesamt"),
+        QStringLiteral(
+            "ist unvollständig oder enthält eine ungültige oder doppelte Zahl und wurde nicht gedruckt"),
+        QStringLiteral("Die fehlenden Reihen eines Spiels wählt die Annahmestelle zufällig (Quick Pick)"),
+        QStringLiteral("Kein vollständiger Tipp zum Drucken"),
+        QStringLiteral("Gewinnprüfung der Ziehung vom"),
+        QStringLiteral("Seite"),
+        QStringLiteral("Backtest der Parameter"),
+        QStringLiteral("Regelprüfung"),
+        QStringLiteral("PDF gespeichert:"),
     };
 }

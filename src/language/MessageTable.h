@@ -75,6 +75,19 @@ enum class Msg : int
     PrimeLegend = 66,
     NotPrimeLegend = 67,
     RateDistribution = 68,
+    PrintTicketFor = 69,
+    PrintPlay = 70,
+    PrintPlays = 71,
+    PrintPricePerPlay = 72,
+    PrintTotal = 73,
+    PrintRowLeftOut = 74,
+    PrintQuickPick = 75,
+    PrintNothing = 76,
+    PrintCheckOf = 77,
+    PrintPage = 78,
+    PrintBacktest = 79,
+    PrintAudit = 80,
+    PrintPdfSaved = 81,
 };
 
 // The indexed texts that operations join at run time. A language file replaces the list; where it has

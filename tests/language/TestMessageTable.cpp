@@ -34,6 +34,8 @@ void TestMessageTable::defaults_data()
     QTest::addRow("56 first text of the charts' axes") << 56 << "Zahl";
     QTest::addRow("68 rate title") << 68
                                    << "Zahlenverteilung je Ziehung, in der die Zahl gezogen werden konnte";
+    QTest::addRow("69 first of the printout") << 69 << "Lottoschein für";
+    QTest::addRow("81 last of the printout") << 81 << "PDF gespeichert:";
     QTest::addRow("negative") << -1 << "";
 }
 

@@ -37,9 +37,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -151,11 +154,24 @@ void LottoZahlen::buildMenu()
         action->setShortcut(key);
         return action;
     };
-    connect(
-        addItem("Aktualisieren1", QStringLiteral("&Aktualisieren"), QKeySequence(QStringLiteral("Ctrl+A"))),
-        &QAction::triggered, this, &LottoZahlen::runUpdate);
-    auto* generate =
-        addItem("Berechnen1", QStringLiteral("&Berechnen"), QKeySequence(QStringLiteral("Ctrl+R")));
+    // A title only opens its menu: exploring the menu bar must not replace the sheet or fetch draws.
+    auto addMenu = [&](const char* name, const QString& caption) {
+        auto* sub = menu->addMenu(caption);
+        sub->setObjectName(QLatin1String(name));
+        sub->menuAction()->setObjectName(QLatin1String(name));
+        return sub;
+    };
+    auto addEntry = [&](QMenu* sub, const char* name, const QString& caption, const QKeySequence& key) {
+        auto* action = sub->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(key);
+        return action;
+    };
+    connect(addEntry(addMenu("AktualisierenMenu1", QStringLiteral("&Aktualisieren")), "Aktualisieren1",
+                     QStringLiteral("Ziehungen &aktualisieren"), QKeySequence(QStringLiteral("Ctrl+A"))),
+            &QAction::triggered, this, &LottoZahlen::runUpdate);
+    auto* generate = addEntry(addMenu("BerechnenMenu1", QStringLiteral("&Berechnen")), "Berechnen1",
+                              QStringLiteral("Tipps &berechnen"), QKeySequence(QStringLiteral("Ctrl+R")));
     // The menu item stops what the generator's button stops.
     addStopControl(generate, TipPage::GeneratorStops);
     connect(generate, &QAction::triggered, this, [this] { m_tipPage->generateOrStop(); });
@@ -700,9 +716,14 @@ bool LottoZahlen::eventFilter(QObject* watched, QEvent* event)
         m_hint = QString();
         break;
     case QEvent::ShortcutOverride: {
-        // A text field or spin box would take Ctrl+A as select-all; in this window it is the update.
+        // The menu's keys win over a field's own use of them, except select-all: in a text or number
+        // field Ctrl+A selects the text as everywhere else, and starts the update only elsewhere.
         const auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());
+        if (key->matches(QKeySequence::SelectAll) &&
+            (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget) ||
+             qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QTextEdit*>(widget)))
+            break;
         for (const QAction* action : findChildren<QAction*>()) {
             if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == pressed) {
                 event->ignore();

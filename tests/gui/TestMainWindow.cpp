@@ -12,10 +12,13 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -155,7 +158,8 @@ void TestMainWindow::windowActions()
     QCOMPARE(room(), designed);
 }
 
-// The menu's shortcuts win over a field's own use of the keys (Ctrl+A selects all in a text field).
+// Ctrl+A selects the text of a text or number field and starts the update only elsewhere; the menu
+// titles "Aktualisieren" and "Berechnen" open their menus and do nothing themselves.
 void TestMainWindow::menuShortcutsWinInFields()
 {
     QTemporaryDir dir;
@@ -164,6 +168,7 @@ void TestMainWindow::menuShortcutsWinInFields()
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto* update = window.control<QAction>(QStringLiteral("Aktualisieren1"));
+    auto* generate = window.control<QAction>(QStringLiteral("Berechnen1"));
     QObject::disconnect(update, &QAction::triggered, nullptr, nullptr);
     QSignalSpy triggered(update, &QAction::triggered);
 
@@ -177,9 +182,33 @@ void TestMainWindow::menuShortcutsWinInFields()
         QTRY_VERIFY(field->hasFocus());
         text->deselect();
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QVERIFY2(!text->hasSelectedText(), qPrintable(field->objectName()));
+        QVERIFY2(text->hasSelectedText(), qPrintable(field->objectName()));
     }
-    QCOMPARE(triggered.count(), 2);
+    QCOMPARE(triggered.count(), 0);
+    // Elsewhere (here the page tabs) the key is the update's.
+    auto* tabs = window.control<QTabWidget>(QStringLiteral("PageControl1"))->tabBar();
+    tabs->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(tabs->hasFocus());
+    QTest::keyClick(tabs, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(triggered.count(), 1);
+
+    // The titles are menus holding the actions, with the same keys.
+    QSignalSpy generated(generate, &QAction::triggered);
+    for (const auto& [title, action] :
+         {std::pair{"AktualisierenMenu1", update}, std::pair{"BerechnenMenu1", generate}}) {
+        auto* menu = window.control<QMenu>(QLatin1String(title));
+        QVERIFY2(menu, title);
+        QVERIFY(menu->actions().contains(action));
+        // A click on the title opens the menu; it acts on nothing.
+        QMenuBar* bar = window.menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        QTRY_VERIFY(menu->isVisible());
+        menu->close();
+    }
+    QCOMPARE(update->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
+    QCOMPARE(generate->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+    QCOMPARE(triggered.count(), 1);
+    QCOMPARE(generated.count(), 0);
 }
 
 void TestMainWindow::rebuildDatabaseFromCsv()

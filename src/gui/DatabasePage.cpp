@@ -405,12 +405,14 @@ void DatabasePage::runSimilarity()
     if (m_window.lookupAction)
         m_window.lookupAction();
     m_window.showPage(QStringLiteral("TabSheet1"));
-    const QString answer =
-        m_window.prompts().input(s.messages.text(Msg::SearchThresholdQuestion),
-                                 s.messages.text(Msg::CompareDrawResult), QStringLiteral("6"));
-    const auto threshold = TipSearch::parseThreshold(answer);
+    const auto answer =
+        m_window.prompts().ask(s.messages.text(Msg::CompareDrawResult),
+                               s.messages.text(Msg::SearchThresholdQuestion), QStringLiteral("6"));
+    if (!answer)
+        return;
+    const auto threshold = TipSearch::parseThreshold(*answer);
     if (!threshold) {
-        m_window.prompts().error(TipSearch::notANumberMessage(answer));
+        m_window.prompts().error(TipSearch::notANumberMessage(*answer));
         return;
     }
     const auto goOn = [this, &s](const QDate& found) {

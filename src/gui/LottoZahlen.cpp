@@ -40,6 +40,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -62,7 +63,7 @@ LottoZahlen::LottoZahlen(const Options& options, QWidget* parent)
     m_languageFolder = options.languageFolder.isEmpty() ? options.home + QLatin1String(LanguageFiles::Folder)
                                                         : options.languageFolder;
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Torvanes Numerant for Lotto Max Lotto 7 / 49"));
+    showGameInTitle();
 
     m_panel0 = new QLabel(this);
     m_panel0->setObjectName(QStringLiteral("StatusPanel0"));
@@ -96,6 +97,7 @@ LottoZahlen::LottoZahlen(const Options& options, QWidget* parent)
     connect(&c, &SessionController::updateProgress, this, &LottoZahlen::setProgress);
     connect(&c, &SessionController::hitSound, this, [this](const QString& path) { m_sound->play(path); });
     connect(&c, &SessionController::runStateChanged, this, &LottoZahlen::setBusy);
+    connect(&c, &SessionController::drawChanged, this, &LottoZahlen::showGameInTitle);
     connect(&c, &SessionController::generatorStage, this, [this](TipGenerator::Stage stage) {
         showPage(stage == TipGenerator::Stage::Statistic ? QStringLiteral("TabSheet5")
                                                          : QStringLiteral("TabSheet1"));
@@ -137,6 +139,16 @@ LottoZahlen::LottoZahlen(const Options& options, QWidget* parent)
     // Narrower than designed, the draw bar could not show a whole draw; lower than three quarters, the
     // scaled texts would be too small to read.
     setMinimumSize(DesignedWidth, height() * 3 / 4);
+}
+
+void LottoZahlen::showGameInTitle()
+{
+    // The game of the draw on display (the game in force today before any draw is shown).
+    const Session& s = session();
+    const Game game = s.gameOn(s.drawShown ? DrawDate::toQDate(s.current.date) : QDate::currentDate());
+    setWindowTitle(QStringLiteral("Torvanes Numerant for Lotto Max %1 / %2")
+                       .arg(game.numbersPerDraw)
+                       .arg(game.highestNumber));
 }
 
 LottoZahlen::~LottoZahlen()
@@ -552,7 +564,14 @@ void LottoZahlen::openWrittenFile(const QString& path, const QString& savedPrefi
 
 void LottoZahlen::openHelp()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(m_programFiles + QStringLiteral("Numerant.pdf")));
+    const QString path = m_programFiles + QStringLiteral("Numerant.pdf");
+    // Without the file or a program for it, the menu entry must not simply do nothing.
+    if (!QFileInfo::exists(path))
+        m_prompts.information(
+            QStringLiteral("Die Dokumentation %1 ist nicht vorhanden.").arg(QDir::toNativeSeparators(path)));
+    else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        m_prompts.information(QStringLiteral("Kein Programm konnte die Dokumentation öffnen:\n") +
+                              QDir::toNativeSeparators(path));
 }
 
 void LottoZahlen::openHomeFolder()
@@ -600,7 +619,25 @@ void LottoZahlen::startUp()
     m_controller.everythingChanged();
     // Without a stored size the window widens to what the pages show (the draw bar with seven numbers).
     if (width() == DesignedWidth)
-        widenToFitPages();
+        fitFirstStart();
+}
+
+void LottoZahlen::fitFirstStart()
+{
+    widenToFitPages();
+    // Every menu title in sight, none behind the menu bar's extension arrow.
+    resize(std::max(width(), menuBar()->sizeHint().width()), height());
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    // Centred and whole on the screen, frame included, also on a small display.
+    const QRect room = screen->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    resize(std::min(width(), room.width() - frame.width()),
+           std::min(height(), room.height() - frame.height()));
+    const QSize outer = size() + frame;
+    move(room.x() + std::max(0, (room.width() - outer.width()) / 2),
+         room.y() + std::max(0, (room.height() - outer.height()) / 2));
 }
 
 void LottoZahlen::showEvent(QShowEvent* event)

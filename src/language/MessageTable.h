@@ -62,6 +62,7 @@ enum class Msg : int
     Unused53 = 53,
     TicketNumberQuestion = 54,
     TipFileNotCreated = 55,
+    Stopped = 56,
 };
 
 // The indexed texts that operations join at run time. A language file replaces the list; where it has

@@ -83,7 +83,7 @@ private slots:
         const auto r = Backtest::run(in);
         QCOMPARE(r.steps, 0);
         QCOMPARE(Backtest::report(r, m_messages),
-                 QStringLiteral("Aktuelle Einstellung brachten für Sa. bzw. Mi.\r\n"
+                 QStringLiteral("Die aktuellen Einstellungen brachten für Di. und Fr.\r\n"
                                 "0x\t=>\t0\t=>\t0\r\n0x + Bonus\t=>\t0\t=>\t0\r\n1x\t=>\t0\t=>\t0\r\n"
                                 "1x + Bonus\t=>\t0\t=>\t0\r\n2x\t=>\t0\t=>\t0\r\n2x + Bonus\t=>\t0\t=>\t0\r\n"
                                 "3x\t=>\t0\t=>\t0\r\n3x + Bonus\t=>\t0\t=>\t0\r\n4x\t=>\t0\t=>\t0\r\n"

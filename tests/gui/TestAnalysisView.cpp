@@ -97,7 +97,7 @@ private slots:
         m_window->prompts().nextAnswers = {QStringLiteral("3"), QStringLiteral("no")};
         button("BitBtn19")->click();
         QVERIFY(!QFile::exists(report("Test.rtf")));
-        QVERIFY(m_window->prompts().shown.last().startsWith(QStringLiteral("Ein Treffer gefunden am :")));
+        QVERIFY(m_window->prompts().shown.last().startsWith(QStringLiteral("Ein Treffer gefunden am ")));
 
         m_window->prompts().nextAnswers = {QStringLiteral("7")};
         button("BitBtn19")->click();

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -39,6 +40,7 @@ private slots:
     void windowActions();
     void qtTextsInTheInterfaceLanguage();
     void menuShortcutsWinInFields();
+    void optionPairsAndRangesForSevenNumbers();
 
 private:
     QString home(const QTemporaryDir& dir) const { return dir.path() + QLatin1Char('/'); }
@@ -121,13 +123,22 @@ void TestMainWindow::windowActions()
         QCOMPARE(window.statusText(), QStringLiteral("2 Ziehungen eingelesen"));
     }
 
-    // Help opens the manual among the program's files, not in the home folder.
+    // Help opens the manual among the program's files, not in the home folder; a missing manual is said.
+    auto* help = window.control<QAction>(QStringLiteral("Dokumentationanzeigen1"));
+    window.prompts().nextAnswers = {QStringLiteral("ok")};
+    help->trigger();
+    QVERIFY2(window.prompts().shown.last().contains(QStringLiteral("Numerant.pdf")),
+             qPrintable(window.prompts().shown.last()));
+    QVERIFY(QDir().mkpath(programFiles));
+    writeFile(programFiles + QStringLiteral("Numerant.pdf"), "%PDF-1.4");
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
-    window.control<QAction>(QStringLiteral("Dokumentationanzeigen1"))->trigger();
+    const auto shownBefore = window.prompts().shown.size();
+    help->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCOMPARE(recorder.opened,
              (QList<QUrl>{QUrl::fromLocalFile(programFiles + QStringLiteral("Numerant.pdf"))}));
+    QCOMPARE(window.prompts().shown.size(), shownBefore);
 
     // Growing the window's height scales the pages' fonts by the same factor; width alone does not.
     auto* pages = window.control<QTabWidget>(QStringLiteral("PageControl1"));
@@ -209,6 +220,35 @@ void TestMainWindow::menuShortcutsWinInFields()
     QCOMPARE(generate->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
     QCOMPARE(triggered.count(), 1);
     QCOMPARE(generated.count(), 0);
+}
+
+// The spin boxes of a minimum and its maximum bound each other; ranges fit seven numbers of 1..52.
+void TestMainWindow::optionPairsAndRangesForSevenNumbers()
+{
+    QTemporaryDir dir;
+    LottoZahlen window(LottoZahlen::Options{home(dir), false});
+    const auto spin = [&](const char* name) { return window.control<QSpinBox>(QLatin1String(name)); };
+    const std::tuple<const char*, int, int> ranges[] = {
+        {"UpDown6", 4, 7}, {"UpDown17", 2, 7}, {"UpDown20", 2, 7}, {"UpDown10", 0, 7}};
+    for (const auto& [name, low, high] : ranges) {
+        QVERIFY2(spin(name), name);
+        QCOMPARE(std::pair(spin(name)->minimum(), spin(name)->maximum()), std::pair(low, high));
+    }
+    QCOMPARE(spin("UpDown1")->minimum(), 28);
+    QCOMPARE(spin("UpDown2")->maximum(), 343);
+    const Session& s = window.session();
+    spin("UpDown1")->setValue(300);
+    spin("UpDown2")->setValue(150);
+    QCOMPARE(spin("UpDown2")->value(), 300);
+    QVERIFY(s.options.crossSum.min <= s.options.crossSum.max);
+    spin("UpDown2")->setValue(310);
+    spin("UpDown1")->setValue(320);
+    QCOMPARE(spin("UpDown1")->value(), 310);
+    QCOMPARE(s.options.crossSum, (GeneratorOptions::Range{310, 310}));
+    // Even plus odd minimums count seven numbers.
+    spin("UpDown15")->setValue(4);
+    QCOMPARE(spin("UpDown16")->maximum(), 3);
+    QVERIFY(!s.options.reversedPair());
 }
 
 void TestMainWindow::rebuildDatabaseFromCsv()

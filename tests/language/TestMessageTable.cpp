@@ -22,7 +22,7 @@ void TestMessageTable::defaults_data()
     QTest::addRow("16 stop caption") << 16 << "Stoppen";
     QTest::addRow("17 trailing blank") << 17 << "Berechnung der ";
     QTest::addRow("27 empty") << 27 << "";
-    QTest::addRow("32 trailing blank") << 32 << "Ihre Glückzahl ist jetzt die ";
+    QTest::addRow("32 trailing blank") << 32 << "Ihre Glückszahl ist jetzt die ";
     QTest::addRow("35 empty") << 35 << "";
     QTest::addRow("52 empty") << 52 << "";
     QTest::addRow("53 empty") << 53 << "";

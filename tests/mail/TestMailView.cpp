@@ -115,12 +115,14 @@ private slots:
         QVERIFY(shownModal);
         QCOMPARE(text("ledSubject"), QStringLiteral("Torvane Numerant Tipp vom 05.03.2026"));
         const QStringList body = memo("Body").split(QLatin1Char('\n'));
-        QCOMPARE(body.mid(0, 5),
-                 QStringList({QStringLiteral("3,12,17,25,33,41,48"), QStringLiteral("1,2,3,4,5,6,49"),
-                              QStringLiteral(" "), QStringLiteral(" "),
-                              QStringLiteral("Web-Link für Online Auswertung:")}));
-        QVERIFY(body.value(5).startsWith(
-            QLatin1String("http://www.torvane.example/auswerten.asp?Programm=Korvex&Z1_1=3&Z1_2=12&")));
+        QVERIFY2(body.value(0).startsWith(QLatin1String("Tipps für die Ziehung vom ")),
+                 qPrintable(body.value(0)));
+        QCOMPARE(body.mid(1), QStringList({QString(), QStringLiteral("3,12,17,25,33,41,48"),
+                                           QStringLiteral("1,2,3,4,5,6,49")}));
+        // Empty names, no read receipt unless asked for.
+        QCOMPARE(text("FromName"), QString());
+        QCOMPARE(text("ToName"), QString());
+        QVERIFY(!dialog().findChild<QCheckBox*>(QStringLiteral("Bestaetigung"))->isChecked());
         QCOMPARE(memo("HTMLBody"), QStringLiteral("bleibt"));
 
         // Closing wrote the six fields (BCC is not kept) and kept the verification switch.

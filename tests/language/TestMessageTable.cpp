@@ -27,11 +27,12 @@ void TestMessageTable::defaults_data()
     QTest::addRow("52 empty") << 52 << "";
     QTest::addRow("53 empty") << 53 << "";
     QTest::addRow("54 after the empty ones") << 54 << "Scheinnummer?";
-    QTest::addRow("55 last")
+    QTest::addRow("55")
         << 55
-        << "die Datei für die Tippübergabe konnte nicht angelegt werden. Überprüfen Sie die "
+        << "Die Datei für die Tippübergabe konnte nicht angelegt werden. Überprüfen Sie die "
            "Zugriffsrechte des Programmes oder starten Sie als Administrator";
-    QTest::addRow("56 past the end") << 56 << "";
+    QTest::addRow("56 last, added after the others") << 56 << "gestoppt";
+    QTest::addRow("57 past the end") << 57 << "";
     QTest::addRow("negative") << -1 << "";
 }
 
@@ -40,7 +41,7 @@ void TestMessageTable::defaults()
     QFETCH(int, index);
     QFETCH(QString, text);
     const MessageTable table;
-    QCOMPARE(table.size(), 56);
+    QCOMPARE(table.size(), 57);
     QCOMPARE(table.text(index), text);
 }
 

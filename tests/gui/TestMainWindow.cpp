@@ -57,7 +57,11 @@ void TestMainWindow::frame()
     LottoZahlen window(LottoZahlen::Options{home(dir), false});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.windowTitle(), QStringLiteral("Torvanes Numerant for Lotto Max Lotto 7 / 49"));
+    // The title names the game of the draw on display, or of today before one is shown.
+    window.controller().setGameRules(GameRules::AsPlayed);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Torvanes Numerant for Lotto Max 7 / 52"));
+    window.controller().setGameRules(GameRules::Classic);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Torvanes Numerant for Lotto Max 7 / 49"));
 
     auto* pages = window.control<QTabWidget>(QStringLiteral("PageControl1"));
     QVERIFY(pages);
@@ -237,14 +241,15 @@ void TestMainWindow::optionPairsAndRangesForSevenNumbers()
     QCOMPARE(spin("UpDown1")->minimum(), 28);
     QCOMPARE(spin("UpDown2")->maximum(), 343);
     const Session& s = window.session();
+    // The default maximum is 250: the minimum stops there, and the maximum cannot go below it.
     spin("UpDown1")->setValue(300);
+    QCOMPARE(spin("UpDown1")->value(), 250);
     spin("UpDown2")->setValue(150);
-    QCOMPARE(spin("UpDown2")->value(), 300);
-    QVERIFY(s.options.crossSum.min <= s.options.crossSum.max);
-    spin("UpDown2")->setValue(310);
-    spin("UpDown1")->setValue(320);
-    QCOMPARE(spin("UpDown1")->value(), 310);
-    QCOMPARE(s.options.crossSum, (GeneratorOptions::Range{310, 310}));
+    QCOMPARE(spin("UpDown2")->value(), 250);
+    spin("UpDown2")->setValue(343);
+    spin("UpDown1")->setValue(300);
+    QCOMPARE(spin("UpDown2")->minimum(), 300);
+    QCOMPARE(s.options.crossSum, (GeneratorOptions::Range{300, 343}));
     // Even plus odd minimums count seven numbers.
     spin("UpDown15")->setValue(4);
     QCOMPARE(spin("UpDown16")->maximum(), 3);

@@ -1,6 +1,10 @@
 ﻿&Aktualizuj
 
+&Aktualizuj losowania
+
 &Oblicz
+
+O&blicz zakłady
 
 &Wyślij
 
@@ -54,6 +58,10 @@ Suma:
 Zasady gry wyświetlanego losowania
 Nr kuponu
 kliknij tutaj, aby wpisać numer kuponu 
+Trafienia
+
+Suma
+
 1. zakład
 Gdy „zakład” jest czerwony, ten zestaw nie zostanie przeliczony!
 ...

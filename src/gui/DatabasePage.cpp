@@ -218,12 +218,12 @@ DatabasePage::DatabasePage(LottoZahlen& window, QWidget* parent)
     historyBox->setObjectName(QStringLiteral("GroupBox4"));
     auto* historyLayout = new QVBoxLayout(historyBox);
     auto* backtest = makeButton(historyBox, {"BitBtn9",
-                                             "Historische Analyse der Parameter beginnenden mit oben "
-                                             "gewähltem Datum",
+                                             "Historische Analyse der Parameter beginnend mit dem oben "
+                                             "gewählten Datum",
                                              "Berechnung und Erfolg beginnend mit dem oben gewählten Datum"});
     auto* similarity = makeButton(
-        historyBox, {"BitBtn19", "Historische Analyse beginnend mit dem oben gewähltem Datum", ""});
-    m_recompute = new QCheckBox(QStringLiteral("Neuberechnung  nur wenn ein 3er erzielt wurde"), historyBox);
+        historyBox, {"BitBtn19", "Historische Analyse beginnend mit dem oben gewählten Datum", ""});
+    m_recompute = new QCheckBox(QStringLiteral("Neuberechnung nur, wenn ein 3er erzielt wurde"), historyBox);
     m_recompute->setObjectName(QStringLiteral("CheckBox31"));
     historyLayout->addWidget(backtest);
     historyLayout->addWidget(similarity);

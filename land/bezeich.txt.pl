@@ -58,7 +58,7 @@ Suma:
 Zasady gry wyświetlanego losowania
 Nr kuponu
 kliknij tutaj, aby wpisać numer kuponu 
-Trafienia
+Traf.
 
 Suma
 

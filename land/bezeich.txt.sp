@@ -58,7 +58,7 @@ Suma:
 Reglas del juego del sorteo mostrado
 N.º boleto
 Haga clic aquí para introducir el número de boleto 
-Aciertos
+Acier.
 
 Suma
 

@@ -757,7 +757,8 @@ void TipPage::mailSheet()
     const Session& s = m_window.session();
     MainUnit& dialog = m_window.mailDialog();
     dialog.setSubject(TipMail::subject(s.today));
-    dialog.setBodyLines(
-        TipMail::bodyLines(s.sheet, GameEras::nextDrawDay(DrawDate::toQDate(s.current.date), s.gameRules)));
+    // The tips are for the draw after the one on display; before any draw is shown, the next from today.
+    const QDate after = s.drawShown ? DrawDate::toQDate(s.current.date) : s.today.addDays(-1);
+    dialog.setBodyLines(TipMail::bodyLines(s.sheet, GameEras::nextDrawDay(after, s.gameRules)));
     dialog.exec();
 }

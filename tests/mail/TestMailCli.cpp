@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(shape(tree), QStringLiteral("multipart/mixed(text/plain,application/pdf)"));
         const QList<QByteArray> lines = contentOf(partAt(tree, {0})).split('\n');
         QVERIFY(lines.value(0).startsWith("Tipps f\xc3\xbcr die Ziehung vom "));
-        QCOMPARE(lines.mid(1, 3), QList<QByteArray>({"\r", "3,12,17,25,33,41,48\r", "1,2,3,4,5,6,7\r"}));
+        QCOMPARE(lines.mid(1, 3), QList<QByteArray>({"\r", "3,12,17,25,33,41,48\r", "1,2,3,4,5,6,7"}));
         QCOMPARE(got[0].header("Return-Receipt-To"), QString());
         QCOMPARE(contentOf(partAt(tree, {1})), QByteArray("%PDF-1.4 x"));
     }

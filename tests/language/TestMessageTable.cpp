@@ -27,10 +27,9 @@ void TestMessageTable::defaults_data()
     QTest::addRow("52 empty") << 52 << "";
     QTest::addRow("53 empty") << 53 << "";
     QTest::addRow("54 after the empty ones") << 54 << "Scheinnummer?";
-    QTest::addRow("55")
-        << 55
-        << "Die Datei für die Tippübergabe konnte nicht angelegt werden. Überprüfen Sie die "
-           "Zugriffsrechte des Programmes oder starten Sie als Administrator";
+    QTest::addRow("55") << 55
+                        << "Die Datei für die Tippübergabe konnte nicht angelegt werden. Überprüfen Sie die "
+                           "Zugriffsrechte des Programmes oder starten Sie als Administrator";
     QTest::addRow("56 last, added after the others") << 56 << "gestoppt";
     QTest::addRow("57 past the end") << 57 << "";
     QTest::addRow("negative") << -1 << "";

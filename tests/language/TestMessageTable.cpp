@@ -27,11 +27,14 @@ void TestMessageTable::defaults_data()
     QTest::addRow("52 empty") << 52 << "";
     QTest::addRow("53 empty") << 53 << "";
     QTest::addRow("54 after the empty ones") << 54 << "Scheinnummer?";
-    QTest::addRow("55") << 55
-                        << "Die Datei für die Tippübergabe konnte nicht angelegt werden. Überprüfen Sie die "
-                           "Zugriffsrechte des Programmes oder starten Sie als Administrator";
-    QTest::addRow("56 last, added after the others") << 56 << "gestoppt";
-    QTest::addRow("57 past the end") << 57 << "";
+    QTest::addRow("55 last of the first table")
+        << 55
+        << "Die Datei für die Tippübergabe konnte nicht angelegt werden. Überprüfen Sie die "
+           "Zugriffsrechte des Programmes oder starten Sie als Administrator";
+    QTest::addRow("56 first text of the charts' axes") << 56 << "Zahl";
+    QTest::addRow("68 rate title") << 68
+                                   << "Zahlenverteilung je Ziehung, in der die Zahl gezogen werden konnte";
+    QTest::addRow("69 stop, added after the others") << 69 << "gestoppt";
     QTest::addRow("negative") << -1 << "";
 }
 
@@ -40,8 +43,8 @@ void TestMessageTable::defaults()
     QFETCH(int, index);
     QFETCH(QString, text);
     const MessageTable table;
-    QCOMPARE(table.size(), 57);
     QCOMPARE(table.text(index), text);
+    QCOMPARE(table.text(table.size()), QString()); // past the end
 }
 
 // A damaged or cut message file must not blank the texts it lacks.

@@ -57,8 +57,10 @@ void WindowSettings::restoreGroups()
 {
     Session& s = m_window.session();
     m_notes += StoredSettings::restoreGroup1(store(), s, windowState());
-    m_notes += StoredSettings::restoreGroup2(store(), s);
+    // The cells are checked against the stored rules' widest game, so the rules come first.
     StoredSettings::restoreGameRules(store(), s);
+    m_notes += StoredSettings::restoreGroup2(store(), s);
+    StoredSettings::restoreLocks(store(), s);
     // The hidden "Main Draw only" box copies itself into the session; keep it in step.
     if (auto* mainDrawOnly = m_window.control<QCheckBox>(QStringLiteral("CheckBox16")))
         mainDrawOnly->setChecked(s.mainDrawOnly);

@@ -31,9 +31,9 @@ QStringList MessageTable::defaults()
         QStringLiteral("Ziehungen"),
         QStringLiteral("Quersumme"),
         QStringLiteral("Wie oft wurden die einzelnen Superzahlen gezogen?"),
-        QStringLiteral("Bei wievielen Zahlen Übereinstellung stoppen?"),
+        QStringLiteral("Bei wie vielen übereinstimmenden Zahlen stoppen?"),
         QStringLiteral("Tipp-Test"),
-        QStringLiteral("Ein Treffer gefunden am :"),
+        QStringLiteral("Ein Treffer gefunden am "),
         QStringLiteral("Weiter?"),
         QStringLiteral("Ziehung gefunden"),
         QStringLiteral("Paare"),
@@ -48,19 +48,19 @@ QStringList MessageTable::defaults()
         QStringLiteral("Paarbildung"),
         QStringLiteral("Dreiergruppenbildung"),
         QStringLiteral("Vierergruppenbildung"), // 20
-        QStringLiteral("aussehenden Zahlen"),
+        QStringLiteral("aussetzenden Zahlen"),
         QStringLiteral("benachbarten Zahlen der letzten Ziehung"),
         QStringLiteral("Beginn der Tippberechnung"),
         QStringLiteral("Tipp"),
-        QStringLiteral("Ändern Sie die Parameter um 12 Tipps zuberechnen"),
+        QStringLiteral("Ändern Sie die Parameter, um 12 Tipps zu berechnen"),
         QStringLiteral("Tipps wurden neu berechnet"),
         QString(),
-        QStringLiteral("Welche Zahl ist überfällig, wurde also seit wievielen Ziehungen nicht gezogen?"),
+        QStringLiteral("Welche Zahl ist überfällig, wurde also seit wie vielen Ziehungen nicht gezogen?"),
         QStringLiteral("Zahlenverteilung des Tippes"),
         QStringLiteral("Ihre Glückszahl"), // 30
         QStringLiteral("Geben Sie Ihre Glückszahl für den Zufallsgenerator ein!"),
-        QStringLiteral("Ihre Glückzahl ist jetzt die "),
-        QStringLiteral("Aktuelle Einstellung brachten für Sa. bzw. Mi."),
+        QStringLiteral("Ihre Glückszahl ist jetzt die "),
+        QStringLiteral("Die aktuellen Einstellungen brachten für Di. und Fr."),
         QStringLiteral("Fehler bei Eingabe der Zufallszahl"),
         QString(),
         QStringLiteral("Zahlen für Berechnung wählen"),
@@ -77,12 +77,12 @@ QStringList MessageTable::defaults()
         QStringLiteral("waren Ungerade"),
         QStringLiteral("Anzahl der geraden Zahlen pro Tipp bei"),
         QStringLiteral("waren Gerade"),
-        QStringLiteral("Sollen alle Tipps gelöscht werden??"), // 50
+        QStringLiteral("Sollen alle Tipps gelöscht werden?"), // 50
         QStringLiteral("Alle Tipps löschen?"),
         QString(),
         QString(),
         QStringLiteral("Scheinnummer?"),
-        QStringLiteral("die Datei für die Tippübergabe konnte nicht angelegt werden. Überprüfen Sie die "
+        QStringLiteral("Die Datei für die Tippübergabe konnte nicht angelegt werden. Überprüfen Sie die "
                        "Zugriffsrechte des Programmes oder starten Sie als Administrator"),
         QStringLiteral("Zahl"),
         QStringLiteral("Wie oft gezogen"),
@@ -111,5 +111,6 @@ QStringList MessageTable::defaults()
         QStringLiteral("Backtest der Parameter"),
         QStringLiteral("Regelprüfung"),
         QStringLiteral("PDF gespeichert:"),
+        QStringLiteral("gestoppt"), // 82
     };
 }

@@ -88,6 +88,7 @@ enum class Msg : int
     PrintBacktest = 79,
     PrintAudit = 80,
     PrintPdfSaved = 81,
+    Stopped = 82,
 };
 
 // The indexed texts that operations join at run time. A language file replaces the list; where it has

@@ -90,13 +90,12 @@ Outcome run(const std::vector<DrawRecord>& records, const StatisticWindow& windo
             const auto row = std::size_t(t);
             if (TipSheet::hasRepeat(sheet.cells[row])) {
                 sheet.marks[row] = {};
-                sheet.hitText[row].clear();
-                sheet.hitRed[row] = false;
+                sheet.hits[row].reset();
                 continue;
             }
             hits[row] = scoreTip(sheet.cells[row], draw);
             sheet.marks[row] = hits[row]->marks;
-            showHitLabel(sheet, t, *hits[row]);
+            keepHits(sheet, t, *hits[row]);
         }
         if (shown)
             shown(draw);

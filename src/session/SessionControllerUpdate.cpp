@@ -39,5 +39,5 @@ DrawImport::MergeResult SessionController::updateFromCsv()
         emit updateProgress(QString());
         afterDrawMove();
     });
-    return CsvUpdate::run(m_session);
+    return CsvUpdate::run(m_session, [this] { m_run.poll(); });
 }

@@ -206,7 +206,10 @@ private slots:
                              {QStringLiteral("20200117"), UpdateServer::answer(200, k1701)}});
         Session s = session(server);
         Recorded seen;
-        DrawUpdate update(s, seen.hooks());
+        DrawUpdate::Hooks hooks = seen.hooks();
+        // The window's turn while it waits: the timer fires in it.
+        hooks.betweenRequests = [] { QCoreApplication::processEvents(); };
+        DrawUpdate update(s, hooks);
         QTimer::singleShot(300, [&update] { update.stop(); });
         QElapsedTimer clock;
         clock.start();

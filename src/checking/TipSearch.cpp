@@ -73,11 +73,17 @@ QString stopQuestion(const MessageTable& messages, const Stop& stop)
 
 Outcome run(const std::vector<DrawRecord>& records, const StatisticWindow& window, TipSheet& sheet,
             StatisticSeries& chart, int threshold, const std::function<bool(const Stop&)>& goOn,
-            const std::function<void(const CurrentDraw&)>& shown)
+            const std::function<void(const CurrentDraw&)>& shown, const RunControl& control)
 {
     Outcome outcome;
     chart.bars.clear();
     for (std::size_t i = 0; i < records.size(); ++i) {
+        // A stop ends the search like a "no" to its question.
+        if (control.stopped()) {
+            outcome.end = End::Cancelled;
+            return outcome;
+        }
+        control.report(double(i) / double(records.size()));
         const DrawRecord& r = records[i];
         if (!window.accepts(r))
             continue;

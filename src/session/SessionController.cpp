@@ -225,16 +225,29 @@ TipSearch::Outcome SessionController::search(int threshold,
 {
     if (isBusy())
         return {};
+    Run::Scope running(m_run, Run::Work::TipSearch);
     const auto repaint = qScopeGuard([this] {
         emit statisticChanged();
         afterDrawMove();
     });
-    return Actions::search(m_session, threshold, goOn, [this] {
-        // The draw and the hits the question is about.
-        emit drawChanged();
-        emit sheetChanged();
-        emit ticketChanged();
-    });
+    return Actions::search(
+        m_session, threshold, goOn,
+        [this] {
+            // The draw and the hits the question is about.
+            emit drawChanged();
+            emit sheetChanged();
+            emit ticketChanged();
+        },
+        m_run.control());
+}
+
+bool SessionController::runWork(Run::Work work, const std::function<void(const RunControl&)>& body)
+{
+    if (isBusy())
+        return false;
+    Run::Scope running(m_run, work);
+    body(m_run.control());
+    return true;
 }
 
 Actions::BacktestRun SessionController::backtest(std::int32_t luckyNumber, bool recomputeOnlyAfterThree)

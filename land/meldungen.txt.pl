@@ -54,3 +54,16 @@ Usunąć wszystkie zakłady?
 
 Numer kuponu?
 nie można utworzyć pliku do przekazania zakładów. Sprawdź uprawnienia programu lub uruchom go jako administrator
+Zahl
+Wie oft gezogen
+Anteil der Ziehungen in %
+Ziehungen seit dem letzten Mal
+Kleinste Zahl der Gruppe
+Anzahl der Ziehungen
+Primzahlen pro Ziehung
+Ungerade Zahlen pro Ziehung
+Gerade Zahlen pro Ziehung
+Wie oft im Tippschein
+Primzahl
+keine Primzahl
+Zahlenverteilung je Ziehung, in der die Zahl gezogen werden konnte

@@ -54,3 +54,16 @@
 
 Номер билета?
 не удалось создать файл для передачи комбинаций. Проверьте права доступа программы или запустите её от имени администратора
+Zahl
+Wie oft gezogen
+Anteil der Ziehungen in %
+Ziehungen seit dem letzten Mal
+Kleinste Zahl der Gruppe
+Anzahl der Ziehungen
+Primzahlen pro Ziehung
+Ungerade Zahlen pro Ziehung
+Gerade Zahlen pro Ziehung
+Wie oft im Tippschein
+Primzahl
+keine Primzahl
+Zahlenverteilung je Ziehung, in der die Zahl gezogen werden konnte

@@ -54,3 +54,16 @@ eran pares
 
 ¿Número de boleto?
 no se pudo crear el archivo para entregar las apuestas. Compruebe los permisos del programa o inícielo como administrador
+Zahl
+Wie oft gezogen
+Anteil der Ziehungen in %
+Ziehungen seit dem letzten Mal
+Kleinste Zahl der Gruppe
+Anzahl der Ziehungen
+Primzahlen pro Ziehung
+Ungerade Zahlen pro Ziehung
+Gerade Zahlen pro Ziehung
+Wie oft im Tippschein
+Primzahl
+keine Primzahl
+Zahlenverteilung je Ziehung, in der die Zahl gezogen werden konnte

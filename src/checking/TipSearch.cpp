@@ -77,6 +77,11 @@ Outcome run(const std::vector<DrawRecord>& records, const StatisticWindow& windo
 {
     Outcome outcome;
     chart.bars.clear();
+    // Its bars are no numbers of the statistic before: that one's axis names and legend would mislead.
+    chart.categoryName.clear();
+    chart.valueName.clear();
+    chart.legend.clear();
+    chart.source.reset();
     for (std::size_t i = 0; i < records.size(); ++i) {
         // A stop ends the search like a "no" to its question.
         if (control.stopped()) {

@@ -84,5 +84,18 @@ QStringList MessageTable::defaults()
         QStringLiteral("Scheinnummer?"),
         QStringLiteral("die Datei für die Tippübergabe konnte nicht angelegt werden. Überprüfen Sie die "
                        "Zugriffsrechte des Programmes oder starten Sie als Administrator"),
+        QStringLiteral("Zahl"),
+        QStringLiteral("Wie oft gezogen"),
+        QStringLiteral("Anteil der Ziehungen in %"),
+        QStringLiteral("Ziehungen seit dem letzten Mal"),
+        QStringLiteral("Kleinste Zahl der Gruppe"), // 60
+        QStringLiteral("Anzahl der Ziehungen"),
+        QStringLiteral("Primzahlen pro Ziehung"),
+        QStringLiteral("Ungerade Zahlen pro Ziehung"),
+        QStringLiteral("Gerade Zahlen pro Ziehung"),
+        QStringLiteral("Wie oft im Tippschein"),
+        QStringLiteral("Primzahl"),
+        QStringLiteral("keine Primzahl"),
+        QStringLiteral("Zahlenverteilung je Ziehung, in der die Zahl gezogen werden konnte"),
     };
 }

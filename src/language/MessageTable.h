@@ -62,6 +62,19 @@ enum class Msg : int
     Unused53 = 53,
     TicketNumberQuestion = 54,
     TipFileNotCreated = 55,
+    NumberAxis = 56,
+    TimesDrawnAxis = 57,
+    ShareOfDrawsAxis = 58,
+    DrawsSinceAxis = 59,
+    FirstOfRunAxis = 60,
+    DrawsAxis = 61,
+    PrimesPerDrawAxis = 62,
+    OddPerDrawAxis = 63,
+    EvenPerDrawAxis = 64,
+    TimesOnSheetAxis = 65,
+    PrimeLegend = 66,
+    NotPrimeLegend = 67,
+    RateDistribution = 68,
 };
 
 // The indexed texts that operations join at run time. A language file replaces the list; where it has

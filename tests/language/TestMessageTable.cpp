@@ -27,11 +27,13 @@ void TestMessageTable::defaults_data()
     QTest::addRow("52 empty") << 52 << "";
     QTest::addRow("53 empty") << 53 << "";
     QTest::addRow("54 after the empty ones") << 54 << "Scheinnummer?";
-    QTest::addRow("55 last")
+    QTest::addRow("55 last of the first table")
         << 55
         << "die Datei für die Tippübergabe konnte nicht angelegt werden. Überprüfen Sie die "
            "Zugriffsrechte des Programmes oder starten Sie als Administrator";
-    QTest::addRow("56 past the end") << 56 << "";
+    QTest::addRow("56 first text of the charts' axes") << 56 << "Zahl";
+    QTest::addRow("68 rate title") << 68
+                                   << "Zahlenverteilung je Ziehung, in der die Zahl gezogen werden konnte";
     QTest::addRow("negative") << -1 << "";
 }
 
@@ -40,8 +42,8 @@ void TestMessageTable::defaults()
     QFETCH(int, index);
     QFETCH(QString, text);
     const MessageTable table;
-    QCOMPARE(table.size(), 56);
     QCOMPARE(table.text(index), text);
+    QCOMPARE(table.text(table.size()), QString()); // past the end
 }
 
 // A damaged or cut message file must not blank the texts it lacks.

@@ -229,7 +229,8 @@ private slots:
         Session s = session(server);
         DrawUpdate* running = nullptr;
         DrawUpdate::Hooks hooks;
-        hooks.betweenRequests = [&running] { running->stop(); };
+        // Right after the first answer was stored (the turns while waiting come before it).
+        hooks.received = [&running] { running->stop(); };
         DrawUpdate update(s, hooks);
         running = &update;
         const DrawUpdate::Outcome outcome = update.run();

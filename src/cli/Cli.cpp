@@ -133,6 +133,8 @@ Session Context::makeSession() const
         s.gameRules = *gameRules;
     if (messages)
         s.messages.replaceAll(*messages);
+    if (language)
+        s.language = *language;
     s.drawsRead = [path = s.drawFile().path()](int skipped) {
         static bool warned = false;
         if (skipped == 0 || warned)

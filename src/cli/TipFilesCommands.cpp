@@ -25,10 +25,11 @@ int printCommand(Cli::Context& context)
             throw Cli::CommandError{QStringLiteral("no draws: read in the draws or give --date")};
         session.current.date = DrawDate::fromQDate(*date);
     }
-    const QStringList lines = TipPrintout::lines(session.sheet, DrawDate::toQDate(session.current.date),
-                                                 session.gameRules, session.messages.text(Msg::Tip));
+    const QStringList lines =
+        TipPrintout::lines(session.sheet, DrawDate::toQDate(session.current.date), session.gameRules,
+                           session.messages.text(Msg::Tip), LanguageFiles::localeOf(session.language));
     const QString path = session.home + QLatin1String(TipPrintout::FileName);
-    TipPrintout::write(path, lines);
+    TipPrintout::write(path, lines, LanguageFiles::codePageOf(session.language));
     Cli::printLine(path);
     return 0;
 }

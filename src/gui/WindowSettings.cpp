@@ -2,6 +2,8 @@
 
 #include "draws/Error.h"
 #include "gui/LottoZahlen.h"
+#include "language/LanguageFiles.h"
+#include "language/MessageTable.h"
 
 #include <QCheckBox>
 #include <QScreen>
@@ -57,6 +59,9 @@ void WindowSettings::restoreGroups()
 {
     Session& s = m_window.session();
     m_notes += StoredSettings::restoreGroup1(store(), s, windowState());
+    // With no language stored yet, the first start speaks the system's language if it is one of ours.
+    if (!store().exists(QStringLiteral("Sprache")))
+        s.language = LanguageFiles::systemLanguage();
     m_notes += StoredSettings::restoreGroup2(store(), s);
     StoredSettings::restoreGameRules(store(), s);
     // The hidden "Main Draw only" box copies itself into the session; keep it in step.
@@ -75,12 +80,9 @@ void WindowSettings::restoreProxyAndStartDate()
     Session& s = m_window.session();
     m_notes += StoredSettings::restoreProxyAndStartDate(store(), s);
     if (!store().keptAsidePath().isEmpty())
-        s.status = QStringLiteral("Die Einstellungsdatei war beschädigt und wurde als %1 beiseitegelegt; "
-                                  "es gelten die Standardwerte")
-                       .arg(store().keptAsidePath());
+        s.status = say(Msg::SettingsKeptAside).arg(store().keptAsidePath());
     else if (!m_notes.isEmpty())
-        s.status = QStringLiteral("Gespeicherte Einstellungen angepasst oder zurückgesetzt: ") +
-                   m_notes.join(QStringLiteral(", "));
+        s.status = say(Msg::SettingsAdjusted).arg(m_notes.join(QStringLiteral(", ")));
     m_notes.clear();
     m_open.reset();
 }

@@ -1,10 +1,12 @@
 #include "mail/TipMail.h"
 
+#include "language/MessageTable.h"
+
 namespace TipMail {
 
 QString subject(const QDate& today)
 {
-    return QStringLiteral("Torvane Numerant Tipp vom ") + today.toString(QStringLiteral("dd.MM.yyyy"));
+    return say(Msg::MailSubject).arg(today.toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 QString evaluationLink(const TipSheet& sheet)
@@ -28,7 +30,7 @@ QStringList bodyLines(const TipSheet& sheet)
             numbers << TipSheet::cellText(value);
         lines << numbers.join(QLatin1Char(','));
     }
-    lines << QStringLiteral(" ") << QStringLiteral(" ") << QStringLiteral("Web-Link für Online Auswertung:")
+    lines << QStringLiteral(" ") << QStringLiteral(" ") << say(Msg::MailEvaluationLink)
           << evaluationLink(sheet);
     return lines;
 }

@@ -37,7 +37,7 @@ DrawImport::MergeResult SessionController::updateFromCsv()
     if (isBusy())
         return {};
     Run::Scope running(m_run, Run::Work::Update);
-    emit updateProgress(DrawUpdate::Loading);
+    emit updateProgress(DrawUpdate::loading());
     struct Emit
     {
         SessionController* c;

@@ -1,6 +1,7 @@
 #include "statistics/StatisticRunner.h"
 
 #include "draws/DrawDate.h"
+#include "language/MessageTable.h"
 #include "statistics/Statistics.h"
 
 #include <algorithm>
@@ -170,7 +171,9 @@ StatisticSeries computeStatistic(StatisticKind kind, const StatisticInputs& in)
         return tipDistribution(in.sheet, m, GameEras::forTipsAfter(end, in.rules));
     }
     if (games && games->first != games->second)
-        series.title += QStringLiteral("   (") + GameEras::label(games->first) + QStringLiteral(" und ") +
-                        GameEras::label(games->second) + QLatin1Char(')');
+        series.title +=
+            QStringLiteral("   (") +
+            say(Msg::ChartTwoGames).arg(GameEras::label(games->first), GameEras::label(games->second)) +
+            QLatin1Char(')');
     return series;
 }

@@ -138,7 +138,8 @@ private slots:
                 QCOMPARE(decodeLines(fileBytes(Shipped + QLatin1String(stem) + suffix)).size(),
                          decodeLines(fileBytes(Shipped + QLatin1String(stem) + QStringLiteral("de"))).size());
             }
-            QCOMPARE(decodeLines(fileBytes(Shipped + QLatin1String(MessageStem) + suffix)).size(), 56);
+            QCOMPARE(decodeLines(fileBytes(Shipped + QLatin1String(MessageStem) + suffix)).size(),
+                     MessageTable::defaults().size());
         }
         QCOMPARE(decodeLines(fileBytes(Shipped + QStringLiteral("meldungen.txt.de"))),
                  MessageTable::defaults());

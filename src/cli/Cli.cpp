@@ -243,7 +243,8 @@ void applyTipArgs(Args& args, Session& session)
         const QByteArray bytes = TipFile::read(*file);
         const Game game = session.tipGame();
         TipFile::checkRange(bytes, game);
-        const TipFile::Contents contents = TipFile::parse(bytes, game);
+        const TipFile::Contents contents =
+            TipFile::parse(bytes, game, LanguageFiles::codePageOf(session.language));
         for (int r = 0; r < TipSheet::Rows; ++r)
             if (!session.sheet.locked[r])
                 session.sheet.clearRow(r);

@@ -6,6 +6,7 @@
 #include "gui/LoEingab.h"
 #include "gui/LottoZahlen.h"
 #include "gui/WaitCursor.h"
+#include "language/LanguageFiles.h"
 #include "language/MessageTable.h"
 
 #include <QCheckBox>
@@ -472,8 +473,8 @@ HiddenDrawPage::HiddenDrawPage(LottoZahlen& window, Kind kind, QWidget* parent)
         Session& s = window.session();
         connect(&window.controller(), &SessionController::drawChanged, label, [&s, label] {
             if (!s.encoreDigits.isEmpty())
-                label->setText(DrawDate::shortDayLine(s.current.date) + QStringLiteral("  ") +
-                               s.encoreDigits);
+                label->setText(DrawDate::shortDayLine(s.current.date, LanguageFiles::localeOf(s.language)) +
+                               QStringLiteral("  ") + s.encoreDigits);
         });
     }
     layout->addWidget(group, 1, 0, 1, 3);

@@ -17,6 +17,7 @@
 #include "gui/WebLinks.h"
 #include "gui/WindowSettings.h"
 #include "gui/Zahlenwahl.h"
+#include "language/LanguageFiles.h"
 #include "language/MessageTable.h"
 #include "mail/MailSettings.h"
 #include "session/CsvUpdate.h"
@@ -261,9 +262,8 @@ void LottoZahlen::applyLanguage(int number)
     if (language) {
         const QString note =
             m_languages.apply(m_languageFolder, QLatin1String(language->code), session().messages);
-        // Texts composed away from the window, dates and weekday names follow the language as well.
+        // Texts composed away from the window follow the language as well.
         MessageTable::makeCurrent(session().messages);
-        QLocale::setDefault(LanguageFiles::localeOf(number));
         if (!note.isEmpty())
             m_controller.setStatus(note);
     }
@@ -320,7 +320,9 @@ void LottoZahlen::guarded(const std::function<void()>& action)
 
 QString LottoZahlen::drawLine() const
 {
-    return session().drawShown ? DrawHistory::drawLine(session().current, session().shownBy) : QString();
+    return session().drawShown ? DrawHistory::drawLine(session().current, session().shownBy,
+                                                       LanguageFiles::localeOf(session().language))
+                               : QString();
 }
 
 void LottoZahlen::setBusy(bool busy)

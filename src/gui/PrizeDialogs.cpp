@@ -178,7 +178,7 @@ void HistoryDialog::run()
     m_stop->setEnabled(false);
 
     m_table->setRowCount(0);
-    const QLocale locale;
+    const QLocale locale(QLocale::German);
     for (const SheetHistory::ClassCount& c : h.classes)
         addRow(m_table, {c.prizeClass.name(), c.prizeClass.prizeText(), QString::number(c.count),
                          c.expected >= 0.01 ? locale.toString(c.expected, 'f', c.expected < 10 ? 2 : 1)

@@ -25,15 +25,18 @@
 
 namespace {
 
+// The program shows its numbers in one format, whatever the language (decimal comma).
+const QLocale kGerman(QLocale::German, QLocale::Germany);
+
 QString percent(double part, double whole)
 {
-    return whole > 0 ? QLocale().toString(100 * part / whole, 'f', 2) + QStringLiteral(" %")
+    return whole > 0 ? kGerman.toString(100 * part / whole, 'f', 2) + QStringLiteral(" %")
                      : QStringLiteral("–");
 }
 
 QString verdictText(const RuleAudit::RuleResult& r)
 {
-    const QString p = QStringLiteral(" (p = ") + QLocale().toString(r.pValue, 'f', 3) + QLatin1Char(')');
+    const QString p = QStringLiteral(" (p = ") + kGerman.toString(r.pValue, 'f', 3) + QLatin1Char(')');
     switch (r.verdict) {
     case RuleAudit::Verdict::None:
         return QStringLiteral("–");
@@ -257,7 +260,7 @@ void RuleAuditDialog::showResult(const RuleAudit::Result& r)
 {
     m_summary->setText(say(Msg::AuditSummary)
                            .arg(GameEras::label(r.game), DrawDate::format(r.endDay),
-                                QLocale().toString(qlonglong(r.lines.total)))
+                                kGerman.toString(qlonglong(r.lines.total)))
                            .arg(r.drawsTested)
                            .arg(DrawDate::format(r.fromDay)) +
                        QLatin1Char(' ') + say(Msg::AuditVerdictMeaning));

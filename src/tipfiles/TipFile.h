@@ -15,7 +15,6 @@
 namespace TipFile {
 
 inline constexpr const char* Extension = "tlt";
-inline constexpr const char* Filter = "Tippdatei (*.tlt)";
 
 // The proposed name: the next draw day after the selected draw (Sunday and Wednesday + 3 days,
 // Saturday + 4), or today for a selected date on any other weekday; "yyyymmdd.tlt".

@@ -9,6 +9,7 @@
 #include "gui/WheelDialog.h"
 #include "gui/Zahlenwahl.h"
 #include "language/LanguageFiles.h"
+#include "session/SettingsStore.h"
 #include "tipfiles/TipPrintout.h"
 
 #include <QAbstractButton>
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -285,6 +287,50 @@ private slots:
                 view->hide();
         });
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    void firstStartSpeaksTheSystemLanguage_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<int>("language");
+        QTest::addRow("French, Canada") << "fr_CA.UTF-8" << 2;
+        QTest::addRow("English, USA") << "en_US.UTF-8" << 1;
+        QTest::addRow("Polish") << "pl_PL.UTF-8" << 8;
+        QTest::addRow("Japanese: none of ours") << "ja_JP.UTF-8" << 0;
+        QTest::addRow("C") << "C.UTF-8" << 0;
+    }
+
+    // With no language stored, the window starts in the system's language when it is one of the nine;
+    // a stored language wins over the system's at every later start.
+    void firstStartSpeaksTheSystemLanguage()
+    {
+        QFETCH(QString, lang);
+        QFETCH(int, language);
+        QTemporaryDir dir;
+        const auto start = [&dir](const QString& systemLanguage) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("LANG"), systemLanguage);
+            env.remove(QStringLiteral("LC_ALL"));
+            env.remove(QStringLiteral("LC_MESSAGES"));
+            env.remove(QStringLiteral("LANGUAGE"));
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            QProcess window;
+            window.setProcessEnvironment(env);
+            window.start(QStringLiteral(NUMERANT_PATH),
+                         {QStringLiteral("--home"), dir.filePath(QStringLiteral("home")),
+                          QStringLiteral("--quit-after-start")});
+            QVERIFY(window.waitForFinished(60000));
+            QCOMPARE(window.exitCode(), 0);
+        };
+        const auto stored = [&dir] {
+            return SettingsStore(dir.filePath(QStringLiteral("config/Torvane/Korvex.json")))
+                .readInteger(QStringLiteral("Sprache"));
+        };
+        start(lang);
+        QCOMPARE(stored(), language);
+        start(QStringLiteral(language == 2 ? "de_DE.UTF-8" : "fr_CA.UTF-8"));
+        QCOMPARE(stored(), language);
     }
 
     void printoutAndReportReadBack_data()

@@ -118,7 +118,7 @@ RuleAuditDialog::RuleAuditDialog(LottoZahlen& window, QWidget* parent)
     bottom->addWidget(close);
     layout->addLayout(bottom);
     connect(m_stop, &QPushButton::clicked, this, [this] { m_stopRequested = true; });
-    connect(m_again, &QPushButton::clicked, this, &RuleAuditDialog::recompute);
+    connect(m_again, &QPushButton::clicked, this, [this] { m_window.guarded([this] { recompute(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     followLanguage(window.controller(), this, [=, this] {
         setWindowTitle(say(Msg::AuditTitle));
@@ -142,8 +142,9 @@ RuleAuditDialog::RuleAuditDialog(LottoZahlen& window, QWidget* parent)
     m_watch.setInterval(300);
     connect(&m_watch, &QTimer::timeout, this, [this] {
         // Not in the middle of another long run of the window, which lets input in as well.
+        // A slot run by the timer has no caller to hand an error to: the window shows it.
         if (isVisible() && !m_running && !m_window.controller().isBusy() && inputsKey() != m_auditedFor)
-            recompute();
+            m_window.guarded([this] { recompute(); });
     });
     m_watch.start();
 }

@@ -18,10 +18,13 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
+#include <QLegend>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -50,9 +53,10 @@ QString plain(QString text)
 bool isWording(const QString& text)
 {
     static const QRegularExpression names(
-        QStringLiteral("Torvanes? Numerant[^,]*|Lotto Max|ENCORE|MAXMILLIONS|MAXPLUS|Super ?6|Spiel ?77|"
+        QStringLiteral("Sprache/Language/Langue|Torvanes? Numerant[^,]*|Lotto "
+                       "Max|ENCORE|MAXMILLIONS|MAXPLUS|Super ?6|Spiel ?77|"
                        "Main Draw only|https?://\\S+|www\\.\\S+|\\b(CSV|HTML|SMTP|HTTP|BCC|CC|PNG|SVG)\\b|"
-                       "%\\d"));
+                       "%\\d|(/[\\w.-]+)+/?"));
     QString words = text;
     words.remove(names);
     return words.contains(QRegularExpression(QStringLiteral("\\p{L}{3,}")));
@@ -61,16 +65,19 @@ bool isWording(const QString& text)
 // Every text a view shows on its controls, in its menus, tables and charts, with the widget it is on.
 void collect(QWidget* root, QMap<QString, QString>& texts)
 {
-    const auto add = [&texts](QObject* where, const QString& text) {
+    const auto add = [&texts, root](QObject* where, const QString& text) {
         const QString shown = plain(text);
         if (!shown.isEmpty())
-            texts.insert(shown, where->objectName());
+            texts.insert(shown, QStringLiteral("%1/%2 (%3)")
+                                    .arg(root->objectName(), where->objectName(),
+                                         QLatin1String(where->metaObject()->className())));
     };
     add(root, root->windowTitle());
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
     for (QWidget* w : std::as_const(widgets)) {
-        if (w != root && !w->isVisibleTo(root))
+        // Qt translates the standard buttons of a button box itself.
+        if ((w != root && !w->isVisibleTo(root)) || qobject_cast<QDialogButtonBox*>(w->parentWidget()))
             continue;
         add(w, w->toolTip());
         if (auto* label = qobject_cast<QLabel*>(w))
@@ -100,8 +107,9 @@ void collect(QWidget* root, QMap<QString, QString>& texts)
             add(w, chart->chart()->title());
             for (QAbstractAxis* axis : chart->chart()->axes())
                 add(w, axis->titleText());
-            for (QBarSet* set : chart->chart()->findChildren<QBarSet*>())
-                add(w, set->label());
+            if (chart->chart()->legend()->isVisible())
+                for (QBarSet* set : chart->chart()->findChildren<QBarSet*>())
+                    add(w, set->label());
         }
     }
     for (QAction* action : root->findChildren<QAction*>()) {
@@ -120,6 +128,8 @@ public:
         : window(LottoZahlen::Options{home, false})
     {
         window.chooseLanguage(language);
+        // A box a view may show while it is open (the rule audit on no draws) must not wait for anyone.
+        window.prompts().nextAnswers.assign(20, QString());
         entry = std::make_unique<LoEingab>([](const QDate&) { return Game::classic(); }, &window);
         window.languages().adopt(entry.get());
         wheel = new WheelDialog(window, &window);
@@ -175,6 +185,9 @@ public:
     ComparisonDialog* comparison = nullptr;
 };
 
+// The width a style gives any push button with a text.
+constexpr int LeastButtonWidth = 80;
+
 // What is cut off in a control as it is laid out now.
 QStringList cutTexts(QWidget* view)
 {
@@ -194,9 +207,17 @@ QStringList cutTexts(QWidget* view)
                 continue;
             for (const QString& line : plain(label->text()).split(QLatin1Char('\n')))
                 check(w, line, label->fontMetrics().horizontalAdvance(line), label->contentsRect().width());
-        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+            auto* button = static_cast<QAbstractButton*>(w);
             if (!button->text().isEmpty())
-                check(w, plain(button->text()), button->minimumSizeHint().width(), button->width());
+                check(w, plain(button->text()), button->sizeHint().width(), button->width());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            // Its size hint is its text, icon and margins, unless that is below the style's least width,
+            // which a short text need not fill.
+            const int text = button->fontMetrics().horizontalAdvance(plain(button->text()));
+            const int hint = button->sizeHint().width();
+            if (!button->text().isEmpty())
+                check(w, plain(button->text()), hint <= LeastButtonWidth ? text : hint, button->width());
         } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
             if (!box->title().isEmpty())
                 check(w, box->title(), box->fontMetrics().horizontalAdvance(plain(box->title())),
@@ -275,7 +296,8 @@ private slots:
         views.visit([&](QWidget* view) {
             if (!view->isVisible())
                 view->show();
-            view->layout()->activate();
+            if (view->layout())
+                view->layout()->activate();
             QCoreApplication::processEvents();
             cut += cutTexts(view);
             if (!pictures.isEmpty())
@@ -329,7 +351,7 @@ private slots:
         };
         start(lang);
         QCOMPARE(stored(), language);
-        start(QStringLiteral(language == 2 ? "de_DE.UTF-8" : "fr_CA.UTF-8"));
+        start(QLatin1String(language == 2 ? "de_DE.UTF-8" : "fr_CA.UTF-8"));
         QCOMPARE(stored(), language);
     }
 

@@ -314,6 +314,8 @@ Wykres
 
 
 Rozkład wylosowanych liczb
+%
+Verteilung als Anteil der Ziehungen, in denen die Zahl gezogen werden konnte
 Suma
 
 Pary

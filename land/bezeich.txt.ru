@@ -314,6 +314,8 @@ Die Reihen des Scheins gegen die Ziehungen ab einem Datum prüfen
 
 
 Распределение выпавших чисел
+%
+Verteilung als Anteil der Ziehungen, in denen die Zahl gezogen werden konnte
 Сумма
 
 Пары

@@ -314,6 +314,8 @@ Gráfico
 
 
 Distribución de los números sorteados
+%
+Verteilung als Anteil der Ziehungen, in denen die Zahl gezogen werden konnte
 Suma
 
 Parejas

@@ -54,6 +54,19 @@ Usunąć wszystkie zakłady?
 
 Numer kuponu?
 nie można utworzyć pliku do przekazania zakładów. Sprawdź uprawnienia programu lub uruchom go jako administrator
+Liczba
+Ile razy wylosowana
+Udział losowań w %
+Losowania od ostatniego razu
+Najmniejsza liczba grupy
+Liczba losowań
+Liczby pierwsze na losowanie
+Liczby nieparzyste na losowanie
+Liczby parzyste na losowanie
+Ile razy na kuponie
+Liczba pierwsza
+nie liczba pierwsza
+Rozkład liczb na losowanie, w którym liczba mogła zostać wylosowana
 W pliku komunikatów %1 brakuje %2 wierszy; te komunikaty zachowują teksty programu.
 Torvanes Numerant zakłady na %1
 Zakład %1 jest niepełny: wpisz wszystkie %2 liczb albo wyczyść wiersz. Nic nie wydrukowano.

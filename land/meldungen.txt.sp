@@ -54,6 +54,19 @@ eran pares
 
 ¿Número de boleto?
 no se pudo crear el archivo para entregar las apuestas. Compruebe los permisos del programa o inícielo como administrador
+Número
+Veces sorteado
+Porcentaje de sorteos en %
+Sorteos desde la última vez
+Número más bajo del grupo
+Número de sorteos
+Primos por sorteo
+Impares por sorteo
+Pares por sorteo
+Veces en el boleto
+Primo
+no primo
+Distribución de números por sorteo en que el número podía salir
 Al archivo de mensajes %1 le faltan %2 líneas; esos mensajes conservan los textos del programa.
 Torvanes Numerant apuestas para el %1
 La apuesta %1 está incompleta: rellene los %2 números o vacíe la fila. No se ha impreso nada.

@@ -76,6 +76,11 @@ Outcome run(const std::vector<DrawRecord>& records, const StatisticWindow& windo
 {
     Outcome outcome;
     chart.bars.clear();
+    // Its bars are no numbers of the statistic before: that one's axis names and legend would mislead.
+    chart.categoryName.clear();
+    chart.valueName.clear();
+    chart.legend.clear();
+    chart.source.reset();
     for (std::size_t i = 0; i < records.size(); ++i) {
         const DrawRecord& r = records[i];
         if (!window.accepts(r))

@@ -66,6 +66,7 @@ int stat(Cli::Context& context)
     session.selectedDate = args.date(QStringLiteral("--end")).value_or(session.today);
     if (args.flag(QStringLiteral("--all-draws")))
         session.mainDrawOnly = false;
+    session.frequencyRates = args.flag(QStringLiteral("--rates"));
     Cli::applyTipArgs(args, session);
     const auto png = args.value(QStringLiteral("--png"));
     const auto svg = args.value(QStringLiteral("--svg"));
@@ -94,12 +95,13 @@ int stat(Cli::Context& context)
     return 0;
 }
 
-const Cli::RegisterCommand
-    registered("stat",
-               "stat NAME [--start dd.mm.yyyy] [--end dd.mm.yyyy] [--all-draws] [--tip n1,...,n7 ...]\n"
-               "      [--png FILE | --svg FILE] [--size WxH]\n"
-               "      NAME: frequency overdue pairs triples quads crosssum primes odd even tipdistribution",
-               stat);
+const Cli::RegisterCommand registered(
+    "stat",
+    "stat NAME [--start dd.mm.yyyy] [--end dd.mm.yyyy] [--all-draws] [--rates] [--tip n1,...,n7 ...]\n"
+    "      [--png FILE | --svg FILE] [--size WxH]\n"
+    "      --rates: frequency as % of the draws in which each number could be drawn\n"
+    "      NAME: frequency overdue pairs triples quads crosssum primes odd even tipdistribution",
+    stat);
 
 } // namespace
 

@@ -64,6 +64,21 @@ ChartPage::ChartPage(LottoZahlen& window, QWidget* parent)
         if (!*row.caption)
             button->setIcon(frequencyGlyph());
         tools->addWidget(button);
+        if (row.kind == StatisticKind::Frequency) {
+            // Over several games a number that joined later has had fewer chances; its rate compares fairly.
+            auto* rates = new QToolButton(panel);
+            rates->setObjectName(QStringLiteral("SpeedButton201"));
+            rates->setText(QStringLiteral("%"));
+            rates->setToolTip(QStringLiteral("Verteilung als Anteil der Ziehungen, in denen die Zahl gezogen "
+                                             "werden konnte"));
+            rates->setCheckable(true);
+            rates->setAutoRaise(true);
+            connect(rates, &QToolButton::toggled, this, [&window](bool on) {
+                window.controller().setFrequencyRates(on);
+                window.showStatistic(StatisticKind::Frequency);
+            });
+            tools->addWidget(rates);
+        }
     }
     tools->addStretch(1);
 

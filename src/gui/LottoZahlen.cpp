@@ -250,6 +250,7 @@ void LottoZahlen::chooseLanguage(int number)
 {
     applyLanguage(number);
     // Texts composed from the message table follow at once.
+    m_controller.remakeChartTexts();
     m_controller.everythingChanged();
     // Longer words must not be cut off; the size stored at closing keeps the width for the next start.
     widenToFitPages();

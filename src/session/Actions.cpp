@@ -117,8 +117,8 @@ void clearSheet(Session& s)
 StatisticSeries runStatistic(Session& s, StatisticKind kind)
 {
     const std::vector<DrawRecord> records = readsDraws(kind) ? s.readDraws() : std::vector<DrawRecord>{};
-    s.chart =
-        computeStatistic(kind, {records, s.window(true), s.messages, s.sheet, s.chart.title, s.gameRules});
+    s.chart = computeStatistic(kind, {records, s.window(true), s.messages, s.sheet, s.chart.title,
+                                      s.gameRules, nullptr, s.frequencyRates});
     return s.chart;
 }
 

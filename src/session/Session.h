@@ -103,6 +103,8 @@ public:
 
     // The main chart: every statistic replaces it, the searches clear it
     StatisticSeries chart;
+    // The frequency chart shows rates per draw in which each number could be drawn, not counts.
+    bool frequencyRates = false;
 
     // Status bar panel 1
     QString status;

@@ -173,6 +173,28 @@ StatisticSeries SessionController::runStatistic(StatisticKind kind)
     return chart;
 }
 
+void SessionController::setFrequencyRates(bool on)
+{
+    m_session.frequencyRates = on;
+}
+
+void SessionController::remakeChartTexts()
+{
+    StatisticSeries& chart = m_session.chart;
+    if (!chart.source)
+        return;
+    std::vector<DrawRecord> records;
+    if (readsDraws(chart.source->kind)) {
+        try {
+            records = m_session.readDraws();
+        } catch (const FileError&) {
+            return; // a file that cannot be read now keeps the texts as they were
+        }
+    }
+    remakeTexts(chart, records, m_session.messages, m_session.sheet);
+    emit statisticChanged();
+}
+
 TipGenerator::Outcome SessionController::generate(
     const std::function<TipGenerator::ReviewAnswer(NumberPool::List&, const Game&)>& reviewPool,
     const std::function<void()>& drawFileMissing)

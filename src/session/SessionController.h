@@ -55,6 +55,10 @@ public:
     void setConnection(const QString& server, const QString& proxyHost, const QString& proxyPort);
 
     StatisticSeries runStatistic(StatisticKind kind);
+    // Counts or rates for the frequency chart from its next run on.
+    void setFrequencyRates(bool on);
+    // The chart's title, axis names and legend in the language of the message table now in force.
+    void remakeChartTexts();
 
     // Long work; each returns at once (default value) while another run is going on.
     TipGenerator::Outcome

@@ -63,6 +63,24 @@ bool readsDraws(StatisticKind kind)
 
 namespace {
 
+// Per number, how many of the window's draws were of a game that has it.
+StatisticSeries rateSeries(const std::vector<DrawRecord>& records, const StatisticWindow& window,
+                           const MessageTable& messages, const QString& previousTitle, GameRules rules,
+                           const Game& game)
+{
+    Statistics::NumberTally tally;
+    std::array<qint64, Game::MaxHighestNumber + 1> drawable{};
+    for (const DrawRecord& r : records) {
+        if (!window.accepts(r))
+            continue;
+        tally.add(r);
+        const int highest = GameEras::on(DrawDate::toQDate(r.datum), rules).highestNumber;
+        for (int n = 1; n <= highest; ++n)
+            ++drawable[std::size_t(n)];
+    }
+    return Statistics::frequencyRates(tally, drawable, messages, previousTitle, game);
+}
+
 std::optional<std::pair<Game, Game>> gamesOf(const DrawRecord* first, const DrawRecord* newest,
                                              GameRules rules)
 {
@@ -131,7 +149,9 @@ StatisticSeries computeStatistic(StatisticKind kind, const StatisticInputs& in)
     const std::vector<DrawRecord>& records = in.records;
     const MessageTable& m = in.messages;
     const bool counted = kind == StatisticKind::Frequency || kind == StatisticKind::Overdue;
-    const Statistics::NumberTally* running = in.running && counted ? &in.running->tally(window) : nullptr;
+    const bool rates = in.rates && kind == StatisticKind::Frequency;
+    const Statistics::NumberTally* running =
+        in.running && counted && !rates ? &in.running->tally(window) : nullptr;
     const auto games = running ? gamesOf(running->first, running->newest, in.rules)
                                : gamesInWindow(records, window, in.rules);
     const QDate end = DrawDate::toQDate(window.end);
@@ -140,8 +160,11 @@ StatisticSeries computeStatistic(StatisticKind kind, const StatisticInputs& in)
     StatisticSeries series;
     switch (kind) {
     case StatisticKind::Frequency:
-        series = running ? frequency(*running, m, in.previousTitle, game)
-                         : frequency(records, window, m, in.previousTitle, game);
+        if (rates)
+            series = rateSeries(records, window, m, in.previousTitle, in.rules, game);
+        else
+            series = running ? frequency(*running, m, in.previousTitle, game)
+                             : frequency(records, window, m, in.previousTitle, game);
         break;
     case StatisticKind::Overdue:
         series = running ? overdue(*running, m, game) : overdue(records, window, m, game);
@@ -168,12 +191,34 @@ StatisticSeries computeStatistic(StatisticKind kind, const StatisticInputs& in)
         series = composition(records, window, m, Composition::Even);
         break;
     case StatisticKind::TipDistribution:
-        return tipDistribution(in.sheet, m, GameEras::forTipsAfter(end, in.rules));
+        series = tipDistribution(in.sheet, m, GameEras::forTipsAfter(end, in.rules));
+        series.source = StatisticSeries::Source{kind, window, in.rules, false};
+        return series;
     }
     if (games && games->first != games->second)
         series.title +=
             QStringLiteral("   (") +
             say(Msg::ChartTwoGames).arg(GameEras::label(games->first), GameEras::label(games->second)) +
             QLatin1Char(')');
+    series.source = StatisticSeries::Source{kind, window, in.rules, rates};
     return series;
+}
+
+void remakeTexts(StatisticSeries& series, const std::vector<DrawRecord>& records,
+                 const MessageTable& messages, const TipSheet& sheet)
+{
+    if (!series.source)
+        return;
+    const StatisticSeries::Source& source = *series.source;
+    StatisticSeries again;
+    try {
+        again = computeStatistic(source.kind, {records, source.window, messages, sheet, series.title,
+                                               source.rules, nullptr, source.rates});
+    } catch (const StatisticError&) {
+        return; // the draws changed under the chart: its texts stay as they were
+    }
+    series.title = again.title;
+    series.categoryName = again.categoryName;
+    series.valueName = again.valueName;
+    series.legend = again.legend;
 }

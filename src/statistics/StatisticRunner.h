@@ -11,20 +11,6 @@
 #include <optional>
 #include <vector>
 
-enum class StatisticKind
-{
-    Frequency,
-    Overdue,
-    Pairs,
-    Triples,
-    Quads,
-    CrossSums,
-    Primes,
-    Odd,
-    Even,
-    TipDistribution,
-};
-
 // The name used on the command line ("frequency", "crosssum", ...) and back.
 QString statisticName(StatisticKind kind);
 std::optional<StatisticKind> statisticKindFromName(const QString& name);
@@ -67,12 +53,20 @@ struct StatisticInputs
     QString previousTitle;
     GameRules rules = GameRules::Classic;
     RunningTallies* running = nullptr; // made from `records`, which are in date order
+    // The frequency as a rate per draw in which each number could be drawn, not as a count; the
+    // generator's pool always reads counts.
+    bool rates = false;
 };
 
 // The number statistics show bars 1..N of the game of the newest draw they count (as played, every
 // number of every counted draw counts); a window that spans two games says so in the title. Throws
 // StatisticError when the statistic has nothing to divide by.
 StatisticSeries computeStatistic(StatisticKind kind, const StatisticInputs& inputs);
+
+// The series' texts (title, axis names, legend) made again from its source with other messages, for a
+// switch of the language; the bars stay. A series without a source keeps its texts.
+void remakeTexts(StatisticSeries& series, const std::vector<DrawRecord>& records,
+                 const MessageTable& messages, const TipSheet& sheet);
 
 // The games of the first and the newest draw the window lets through; nothing when it lets none.
 std::optional<std::pair<Game, Game>> gamesInWindow(const std::vector<DrawRecord>& records,

@@ -18,15 +18,26 @@ StatisticSeries::Rgb numberColour(int n)
     return Game::isPrime(n) ? StatisticSeries::Red : StatisticSeries::Green;
 }
 
+void name(StatisticSeries& s, const MessageTable& messages, Msg category, Msg value)
+{
+    s.categoryName = messages.text(category);
+    s.valueName = messages.text(value);
+}
+
 // Bars 1..N of the game, coloured red for primes and green otherwise, fixed scale.
-StatisticSeries numberSeries(const Counts& counts, const QString& title, const Game& game)
+template <typename Values>
+StatisticSeries numberSeries(const Values& values, const QString& title, const Game& game,
+                             const MessageTable& messages, Msg value)
 {
     StatisticSeries s;
     s.bars.reserve(std::size_t(game.highestNumber));
     for (int n = 1; n <= game.highestNumber; ++n)
-        s.bars.push_back({double(n), double(counts[n]), numberColour(n)});
+        s.bars.push_back({double(n), double(values[std::size_t(n)]), numberColour(n)});
     s.setFixedBoundsFromBars();
     s.title = title;
+    name(s, messages, Msg::NumberAxis, value);
+    s.legend = {{StatisticSeries::Red, messages.text(Msg::PrimeLegend)},
+                {StatisticSeries::Green, messages.text(Msg::NotPrimeLegend)}};
     return s;
 }
 
@@ -37,6 +48,14 @@ QString number(double value)
 
 const QString Blanks4 = QStringLiteral("    ");
 const QString Blanks5 = QStringLiteral("     ");
+
+QString frequencyTitle(const NumberTally& t, const MessageTable& messages, Msg heading)
+{
+    const double mean = roundHalfEven(double(t.sumOfCrossSums) / double(t.draws));
+    return messages.text(heading) + Blanks5 + messages.text(Msg::Draws) + QStringLiteral(": ") +
+           number(double(t.draws)) + Blanks4 + messages.text(Msg::CrossSumTitle) + QStringLiteral(": ") +
+           number(mean);
+}
 
 } // namespace
 
@@ -86,13 +105,23 @@ StatisticSeries frequency(const NumberTally& t, const MessageTable& messages, co
     for (int n = 1; n <= game.highestNumber; ++n)
         counts[std::size_t(n)] = t.drawn[std::size_t(n)];
     if (t.draws == 0)
-        return numberSeries(counts, previousTitle, game);
-    const double mean = roundHalfEven(double(t.sumOfCrossSums) / double(t.draws));
-    return numberSeries(counts,
-                        messages.text(Msg::NumberDistribution) + Blanks5 + messages.text(Msg::Draws) +
-                            QStringLiteral(": ") + number(double(t.draws)) + Blanks4 +
-                            messages.text(Msg::CrossSumTitle) + QStringLiteral(": ") + number(mean),
-                        game);
+        return numberSeries(counts, previousTitle, game, messages, Msg::TimesDrawnAxis);
+    return numberSeries(counts, frequencyTitle(t, messages, Msg::NumberDistribution), game, messages,
+                        Msg::TimesDrawnAxis);
+}
+
+StatisticSeries frequencyRates(const NumberTally& t,
+                               const std::array<qint64, Game::MaxHighestNumber + 1>& drawable,
+                               const MessageTable& messages, const QString& previousTitle, const Game& game)
+{
+    std::array<double, Game::MaxHighestNumber + 1> rates{};
+    for (int n = 1; n <= game.highestNumber; ++n) {
+        const auto i = std::size_t(n);
+        // Hundredths of a percent: enough to tell numbers apart, short enough to read.
+        rates[i] = drawable[i] > 0 ? std::round(10000.0 * t.drawn[i] / double(drawable[i])) / 100.0 : 0.0;
+    }
+    const QString title = t.draws == 0 ? previousTitle : frequencyTitle(t, messages, Msg::RateDistribution);
+    return numberSeries(rates, title, game, messages, Msg::ShareOfDrawsAxis);
 }
 
 StatisticSeries frequency(const std::vector<DrawRecord>& records, const StatisticWindow& window,
@@ -106,7 +135,7 @@ StatisticSeries overdue(const NumberTally& t, const MessageTable& messages, cons
     Counts age{};
     for (int n = 1; n <= game.highestNumber; ++n)
         age[std::size_t(n)] = int(1 + t.draws - t.lastSeen[std::size_t(n)]);
-    return numberSeries(age, messages.text(Msg::OverdueQuestion), game);
+    return numberSeries(age, messages.text(Msg::OverdueQuestion), game, messages, Msg::DrawsSinceAxis);
 }
 
 StatisticSeries overdue(const std::vector<DrawRecord>& records, const StatisticWindow& window,
@@ -160,6 +189,7 @@ StatisticSeries groups(const std::vector<DrawRecord>& records, const StatisticWi
     s.title = messages.text(Msg::Draws) + QStringLiteral(": ") + number(double(draws)) + Blanks5 +
               messages.text(word) + QLatin1Char(' ') + messages.text(Msg::Found) + QStringLiteral(" : ") +
               number(double(hits));
+    name(s, messages, Msg::FirstOfRunAxis, Msg::DrawsAxis);
     return s;
 }
 
@@ -194,6 +224,7 @@ StatisticSeries crossSums(const std::vector<DrawRecord>& records, const Statisti
     s.title = messages.text(Msg::CrossSumDistribution) + Blanks5 + messages.text(Msg::Draws) +
               QStringLiteral(": ") + number(double(draws)) + Blanks4 + messages.text(Msg::CrossSumAxis) +
               QStringLiteral(": ") + number(mean);
+    name(s, messages, Msg::CrossSumAxis, Msg::DrawsAxis);
     return s;
 }
 
@@ -241,6 +272,10 @@ StatisticSeries composition(const std::vector<DrawRecord>& records, const Statis
     s.title = messages.text(first) + QLatin1Char(' ') + number(double(draws)) + QLatin1Char(' ') +
               messages.text(Msg::Draws) + separator + number(share) + QStringLiteral("% ") +
               messages.text(Msg(int(first) + 1)) + QLatin1Char('.');
+    const Msg axis = kind == Composition::Primes ? Msg::PrimesPerDrawAxis
+                     : kind == Composition::Odd  ? Msg::OddPerDrawAxis
+                                                 : Msg::EvenPerDrawAxis;
+    name(s, messages, axis, Msg::DrawsAxis);
     return s;
 }
 
@@ -252,12 +287,13 @@ StatisticSeries tipDistribution(const TipSheet& sheet, const MessageTable& messa
             continue; // shown invalid on the sheet, so it counts nowhere
         for (int n : row) {
             if (n == 0)
-                return numberSeries(counts, messages.text(Msg::TipDistribution), game);
+                return numberSeries(counts, messages.text(Msg::TipDistribution), game, messages,
+                                    Msg::TimesOnSheetAxis);
             if (game.contains(n))
                 ++counts[n];
         }
     }
-    return numberSeries(counts, messages.text(Msg::TipDistribution), game);
+    return numberSeries(counts, messages.text(Msg::TipDistribution), game, messages, Msg::TimesOnSheetAxis);
 }
 
 } // namespace Statistics

@@ -57,6 +57,12 @@ NumberTally tally(const std::vector<DrawRecord>& records, const StatisticWindow&
 StatisticSeries frequency(const NumberTally& tally, const MessageTable& messages,
                           const QString& previousTitle, const Game& game);
 StatisticSeries overdue(const NumberTally& tally, const MessageTable& messages, const Game& game);
+// Per number the percentage of the counted draws in whose game it could be drawn (`drawable`, by
+// number) that drew it, so that numbers which joined the game later compare fairly. Fixed scale over
+// the rates; no draw: zero bars and the previous title.
+StatisticSeries frequencyRates(const NumberTally& tally,
+                               const std::array<qint64, Game::MaxHighestNumber + 1>& drawable,
+                               const MessageTable& messages, const QString& previousTitle, const Game& game);
 
 // Closed start. No draw in the window: zero bars, bounds 0, and the previous title stays.
 StatisticSeries frequency(const std::vector<DrawRecord>& records, const StatisticWindow& window,

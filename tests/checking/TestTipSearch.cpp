@@ -25,6 +25,8 @@ private slots:
         s.sheet.cells[0] = {1, 2, 3, 4, 5, 30, 31};
         s.sheet.cells[1] = {1, 2, 9, 0, 0, 0, 0};
         s.chart.bars = {{1, 5, std::nullopt}};
+        s.chart.categoryName = QStringLiteral("Zahl");
+        s.chart.legend = {{StatisticSeries::Red, QStringLiteral("Primzahl")}};
         std::vector<TipSearch::Stop> stops;
         const auto end = Actions::search(s, 4, [&](const TipSearch::Stop& stop) {
             stops.push_back(stop);
@@ -40,6 +42,7 @@ private slots:
         QVERIFY(
             std::all_of(s.chart.bars.begin(), s.chart.bars.end(), [](const auto& b) { return b.y == 0; }));
         QCOMPARE(s.chart.bars.back().x, 9.0);
+        QVERIFY(s.chart.categoryName.isEmpty() && s.chart.legend.empty()); // they named other bars
         QCOMPARE(s.sheet.hitText[1],
                  QStringLiteral("1")); // the empty cell stops the hit rule after draw slot 1
         QVERIFY(s.sheet.hitRed[0] && !s.sheet.hitRed[1]);

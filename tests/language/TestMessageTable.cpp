@@ -34,12 +34,17 @@ void TestMessageTable::defaults_data()
     QTest::addRow("52 empty") << 52 << "";
     QTest::addRow("53 empty") << 53 << "";
     QTest::addRow("54 after the empty ones") << 54 << "Scheinnummer?";
-    QTest::addRow("55 last")
+    QTest::addRow("55 last of the first table")
         << 55
         << "die Datei für die Tippübergabe konnte nicht angelegt werden. Überprüfen Sie die "
            "Zugriffsrechte des Programmes oder starten Sie als Administrator";
-    QTest::addRow("56 the first composed text")
-        << 56 << MessageTable::defaults().at(int(Msg::ShortMessageFile));
+    QTest::addRow("56 first text of the charts' axes") << 56 << "Zahl";
+    QTest::addRow("68 rate title") << 68
+                                   << "Zahlenverteilung je Ziehung, in der die Zahl gezogen werden konnte";
+    QTest::addRow("69 the first composed text of the views") << 69
+                                                             << "Die Meldungsdatei %1 hat %2 Zeilen zu "
+                                                                "wenig; für diese Meldungen bleiben die "
+                                                                "Texte des Programms.";
     QTest::addRow("past the end") << int(Msg::Count) << "";
     QTest::addRow("negative") << -1 << "";
 }
@@ -51,6 +56,7 @@ void TestMessageTable::defaults()
     const MessageTable table;
     QCOMPARE(table.size(), int(Msg::Count));
     QCOMPARE(table.text(index), text);
+    QCOMPARE(table.text(table.size()), QString()); // past the end
 }
 
 // A damaged or cut message file must not blank the texts it lacks.

@@ -142,6 +142,18 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("10"))); // a category label
         QVERIFY(bytes.contains("viewBox=\"0 0 800 500\""));
         QVERIFY(bytes.contains("#008000"));
+        // The axes' names and the legend of the colours
+        for (const char* name : {"Zahl", "Wie oft gezogen", "Primzahl", "keine Primzahl"})
+            QVERIFY2(text.contains(QLatin1String(name)), name);
+        // Of a chart whose category is not a plain number, too
+        QStringList pairArgs = frequency({QStringLiteral("--svg"), path});
+        pairArgs[1] = QStringLiteral("pairs");
+        const CliResult pairs = run(pairArgs);
+        QVERIFY2(pairs.code == 0, pairs.err.constData());
+        const QString pairText = svgText(fileBytes(path), &error);
+        QVERIFY(pairText.contains(QStringLiteral("Kleinste Zahl der Gruppe")));
+        QVERIFY(pairText.contains(QStringLiteral("Anzahl der Ziehungen")));
+        QVERIFY(!pairText.contains(QStringLiteral("Primzahl")));
     }
 
     void windowAndCommandLineDrawTheSamePicture()

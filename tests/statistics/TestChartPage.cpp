@@ -1,15 +1,13 @@
 #include "draws/DrawDate.h"
 #include "gui/BarChartView.h"
+#include "gui/ChartPainter.h"
 #include "gui/LottoZahlen.h"
 
 #include <QAbstractButton>
-#include <QBarSet>
-#include <QCategoryAxis>
 #include <QDateEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QValueAxis>
 
 namespace {
 
@@ -23,6 +21,15 @@ DrawRecord draw(const QDate& date, std::array<int, 7> numbers)
     return r;
 }
 
+int countRed(const QImage& image)
+{
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            red += (image.pixel(x, y) & 0xFFFFFF) == 0xFF0000;
+    return red;
+}
+
 } // namespace
 
 class TestChartPage : public QObject
@@ -34,7 +41,11 @@ private slots:
     void cleanup();
     void buttonsSwitchPagesAsTheirOperations();
     void chartShowsSeries();
-    void smallestBarStaysVisible();
+    void valueAxisStartsAtZero_data();
+    void valueAxisStartsAtZero();
+    void textsGrowWithTheChart();
+    void chartTextsFollowTheLanguage();
+    void ratesButton();
     void errorKeepsChart();
     void startDatePicker();
 
@@ -97,29 +108,122 @@ void TestChartPage::buttonsSwitchPagesAsTheirOperations()
     QVERIFY(m_window->prompts().shown.isEmpty());
 }
 
-// A fixed scale starts at the smallest value; the drawn axis starts below it, so that bar has a height,
-// while the series keeps its bounds for the generator.
-void TestChartPage::smallestBarStaysVisible()
+void TestChartPage::valueAxisStartsAtZero_data()
 {
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<double>("top");
+    QTest::addRow("counts far above zero") << 133.0 << 179.0 << false << 200.0;
+    QTest::addRow("all equal") << 4.0 << 4.0 << false << 4.0;
+    QTest::addRow("all zero") << 0.0 << 0.0 << false << 1.0;
+    QTest::addRow("automatic") << 0.0 << 37.0 << true << 40.0;
+}
+
+// Bars rise from zero, so a bar twice as long stands for twice the count; the series keeps the
+// bounds the generator reads.
+void TestChartPage::valueAxisStartsAtZero()
+{
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(bool, automatic);
+    QFETCH(double, top);
     StatisticSeries series;
-    series.bars = {{1, 133, std::nullopt}, {2, 179, std::nullopt}, {3, 150, std::nullopt}};
+    series.bars = {{1, low, std::nullopt}, {2, high, std::nullopt}, {3, (low + high) / 2, std::nullopt}};
+    if (automatic)
+        series.setAutomaticBoundsFromBars();
+    else
+        series.setFixedBoundsFromBars();
+    const ChartPainter::ValueRange range = ChartPainter::valueRange(series);
+    QCOMPARE(range.min, 0.0);
+    QCOMPARE(range.max, top);
+    QCOMPARE(series.axisMinimum, low);
+
+    // Drawn: the smallest bar of 133 against 179 is about three quarters as tall, not a sliver.
+    if (low != 133.0)
+        return;
+    BarChartView view;
+    view.resize(600, 400);
+    view.showSeries(series);
+    const QImage image = view.grab().toImage();
+    const QRectF plot = view.plotArea();
+    const auto barHeight = [&](int bar) {
+        const int x = int(plot.left() + plot.width() * (bar * 2 + 1) / 6);
+        int green = 0;
+        for (int y = 0; y < image.height(); ++y)
+            green += (image.pixel(x, y) & 0xFFFFFF) == 0x008000;
+        return double(green);
+    };
+    QVERIFY(barHeight(0) > 0);
+    QVERIFY2(std::abs(barHeight(0) / barHeight(1) - 133.0 / 179.0) < 0.03,
+             qPrintable(QString::number(barHeight(0) / barHeight(1))));
+}
+
+void TestChartPage::textsGrowWithTheChart()
+{
+    QVERIFY(ChartPainter::labelPixels(QSizeF(1900, 950)) >= 2 * ChartPainter::labelPixels(QSizeF(600, 400)));
+    // The window's chart shows the series with its texts: the plot leaves room for them.
+    StatisticSeries series;
+    series.bars = {{1, 3, std::nullopt}};
     series.setFixedBoundsFromBars();
     BarChartView view;
-    view.resize(400, 300);
+    view.resize(1900, 950);
     view.showSeries(series);
-    QCOMPARE(series.axisMinimum, 133.0);
-    QVERIFY(view.valueAxis()->min() < 133);
-    QVERIFY(view.valueAxis()->min() >= 0);
-    QCOMPARE(view.valueAxis()->max(), 179.0);
+    const double bare = view.height() - view.plotArea().height();
+    series.categoryName = QStringLiteral("Zahl");
+    series.valueName = QStringLiteral("Wie oft gezogen");
+    series.legend = {{StatisticSeries::Red, QStringLiteral("Primzahl")}};
+    view.showSeries(series);
+    QVERIFY(view.height() - view.plotArea().height() > bare + 2 * ChartPainter::labelPixels(view.size()));
+}
 
-    // The smallest bar is drawn: its column holds green pixels just above the axis line.
-    const QImage image = view.grab().toImage();
-    const QRectF plot = view.chart()->plotArea();
-    const int x = int(plot.left() + plot.width() / 6); // the middle of the first of three bars
-    int green = 0;
-    for (int y = int(plot.bottom()) - 12; y < int(plot.bottom()) - 2; ++y)
-        green += QColor(image.pixel(x, y)).green() > 100 && QColor(image.pixel(x, y)).red() < 60;
-    QVERIFY(green > 5);
+// After a switch of the language the chart's title, axis names and legend are those of the new one.
+void TestChartPage::chartTextsFollowTheLanguage()
+{
+    QTemporaryDir dir;
+    const QString home = dir.path() + QLatin1Char('/');
+    LottoZahlen::Options options{home, false};
+    options.languageFolder = QStringLiteral(TEST_DATA_DIR "/../../land/");
+    LottoZahlen window(options);
+    Session& s = window.session();
+    s.startDate = QDate(2020, 1, 1);
+    s.selectedDate = QDate(2020, 12, 31);
+    s.drawFile().replaceAll({draw(QDate(2020, 1, 3), {1, 2, 3, 4, 5, 6, 7})});
+    window.controller().everythingChanged();
+    auto* chart = window.findChild<BarChartView*>(QStringLiteral("Chart1"));
+
+    for (const auto kind : {StatisticKind::Frequency, StatisticKind::Pairs}) {
+        window.showStatistic(kind);
+        const StatisticSeries german = chart->shownSeries();
+        window.chooseLanguage(1); // English
+        const StatisticSeries english = chart->shownSeries();
+        QCOMPARE(english, s.chart);
+        QCOMPARE(english.bars, german.bars);
+        QVERIFY2(english.title.startsWith(s.messages.text(
+                     kind == StatisticKind::Frequency ? Msg::NumberDistribution : Msg::Draws)),
+                 qPrintable(english.title));
+        QVERIFY(english.title != german.title);
+        QCOMPARE(english.categoryName,
+                 s.messages.text(kind == StatisticKind::Frequency ? Msg::NumberAxis : Msg::FirstOfRunAxis));
+        QVERIFY(english.categoryName != german.categoryName);
+        QCOMPARE(english.valueName == german.valueName, false);
+        window.chooseLanguage(0);
+        QCOMPARE(chart->shownSeries(), german);
+    }
+}
+
+void TestChartPage::ratesButton()
+{
+    auto* rates = m_window->control<QAbstractButton>(QStringLiteral("SpeedButton201"));
+    QVERIFY(rates && rates->isCheckable());
+    rates->click(); // shows the frequency as rates at once
+    const Session& s = m_window->session();
+    QCOMPARE(s.chart.valueName, s.messages.text(Msg::ShareOfDrawsAxis));
+    QCOMPARE(s.chart.bars[1].y, 100.0); // number 2: in both draws
+    QCOMPARE(s.chart.bars[0].y, 50.0);
+    rates->click();
+    QCOMPARE(s.chart.bars[1].y, 2.0);
+    QCOMPARE(s.chart.valueName, s.messages.text(Msg::TimesDrawnAxis));
 }
 
 void TestChartPage::chartShowsSeries()
@@ -127,12 +231,8 @@ void TestChartPage::chartShowsSeries()
     m_window->frequencyAction();
     auto* chart = m_window->findChild<BarChartView*>(QStringLiteral("Chart1"));
     QVERIFY(chart);
-    QCOMPARE(chart->barSet()->count(), 50);
-    QCOMPARE(chart->barSet()->at(1), 2.0); // number 2 drawn twice
-    QCOMPARE(chart->axisTitle(), m_window->session().chart.title);
-    QCOMPARE(chart->valueAxis()->max(), 2.0);
-    QVERIFY(chart->barSet()->isBarSelected(1));  // 2 is prime: red
-    QVERIFY(!chart->barSet()->isBarSelected(0)); // 1: green
+    QCOMPARE(chart->shownSeries(), m_window->session().chart);
+    QCOMPARE(chart->shownSeries().bars.size(), size_t(50));
 
     // The bars are drawn in the two colours.
     m_window->showPage(QStringLiteral("TabSheet5"));
@@ -149,12 +249,12 @@ void TestChartPage::chartShowsSeries()
     QVERIFY(green > 20);
 
     click("SpeedButton1"); // pairs of 7 of 50: 49 bars in the series colour
-    QCOMPARE(chart->barSet()->count(), 49);
-    QVERIFY(chart->barSet()->selectedBars().isEmpty());
+    QCOMPARE(chart->shownSeries().bars.size(), size_t(49));
+    QCOMPARE(countRed(chart->grab().toImage()), 0);
 
     m_window->session().chart = {}; // the searches clear the chart
     m_window->controller().everythingChanged();
-    QCOMPARE(chart->barSet()->count(), 0);
+    QCOMPARE(chart->shownSeries().bars.size(), size_t(0));
 }
 
 void TestChartPage::errorKeepsChart()

@@ -76,6 +76,10 @@ private slots:
     void tipDistribution();
     void titles_data();
     void titles();
+    void everyChartNamesItsAxes_data();
+    void everyChartNamesItsAxes();
+    void rateOfANumberThatJoinedLater();
+    void textsMadeAgainInAnotherLanguage();
     void runnerReplacesChartAndKeepsCurrentDraw();
     void runnerErrorsKeepChart();
 };
@@ -325,6 +329,114 @@ void TestStatistics::titles()
         computeStatistic(kind, {twoDraws(), s.window(true), s.messages, s.sheet, s.chart.title, s.gameRules})
             .title,
         title);
+}
+
+void TestStatistics::everyChartNamesItsAxes_data()
+{
+    QTest::addColumn<StatisticKind>("kind");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<bool>("primesInRed");
+    // clang-format off
+    QTest::addRow("frequency") << StatisticKind::Frequency       << QStringLiteral("Zahl") << true;
+    QTest::addRow("overdue")   << StatisticKind::Overdue         << QStringLiteral("Zahl") << true;
+    QTest::addRow("pairs")     << StatisticKind::Pairs           << QStringLiteral("Kleinste Zahl der Gruppe") << false;
+    QTest::addRow("quads")     << StatisticKind::Quads           << QStringLiteral("Kleinste Zahl der Gruppe") << false;
+    QTest::addRow("crosssum")  << StatisticKind::CrossSums       << QStringLiteral("Quersumme") << false;
+    QTest::addRow("even")      << StatisticKind::Even            << QStringLiteral("Gerade Zahlen pro Ziehung") << false;
+    QTest::addRow("tips")      << StatisticKind::TipDistribution << QStringLiteral("Zahl") << true;
+    // clang-format on
+}
+
+// Both axes say what they show; a legend explains the colours where the colours mean something.
+void TestStatistics::everyChartNamesItsAxes()
+{
+    QFETCH(StatisticKind, kind);
+    QFETCH(QString, category);
+    QFETCH(bool, primesInRed);
+    Session s;
+    s.startDate = Start;
+    s.selectedDate = End;
+    const auto series =
+        computeStatistic(kind, {twoDraws(), s.window(true), s.messages, s.sheet, {}, s.gameRules});
+    QCOMPARE(series.categoryName, category);
+    QVERIFY(!series.valueName.isEmpty());
+    using Legend = std::vector<StatisticSeries::LegendEntry>;
+    const Legend primes{{StatisticSeries::Red, QStringLiteral("Primzahl")},
+                        {StatisticSeries::Green, QStringLiteral("keine Primzahl")}};
+    QVERIFY(series.legend == (primesInRed ? primes : Legend{}));
+}
+
+// Over the 49 and 50 eras, 50 could be drawn only in the later draws: its rate is taken over those.
+void TestStatistics::rateOfANumberThatJoinedLater()
+{
+    // Two draws of 7 of 49 (Fridays before 14.05.2019), two of 7 of 50.
+    const std::vector<DrawRecord> records{draw(QDate(2019, 5, 3), {1, 2, 3, 4, 5, 6, 7}),
+                                          draw(QDate(2019, 5, 10), {1, 9, 10, 11, 12, 13, 14}),
+                                          draw(QDate(2019, 5, 14), {1, 2, 20, 21, 22, 23, 50}),
+                                          draw(QDate(2019, 5, 17), {30, 31, 32, 33, 34, 35, 36})};
+    const MessageTable messages;
+    const TipSheet sheet;
+    const StatisticWindow all{DrawDate::fromQDate(QDate(2019, 1, 1)),
+                              DrawDate::fromQDate(QDate(2019, 12, 31)), true, true};
+    StatisticInputs in{records, all, messages, sheet, {}, GameRules::AsPlayed};
+    const auto counts = computeStatistic(StatisticKind::Frequency, in);
+    in.rates = true;
+    const auto rates = computeStatistic(StatisticKind::Frequency, in);
+
+    QCOMPARE(y(counts, 50), 1.0); // half as often as 2 ...
+    QCOMPARE(y(counts, 2), 2.0);
+    QCOMPARE(y(rates, 50), 50.0); // ... but as often per draw it could be in
+    QCOMPARE(y(rates, 2), 50.0);
+    QCOMPARE(y(rates, 1), 75.0);
+    QCOMPARE(y(rates, 8), 0.0);
+    QCOMPARE(y(rates, 9), 25.0);
+    QCOMPARE(rates.bars.size(), size_t(50));
+    QCOMPARE(rates.axisMinimum, 0.0);
+    QCOMPARE(rates.axisMaximum, 75.0);
+    QVERIFY(
+        rates.title.startsWith(messages.text(Msg::RateDistribution) + QStringLiteral("     Ziehungen: 4")));
+    QVERIFY(rates.title.contains(QStringLiteral("7 aus 49")));
+    QCOMPARE(rates.valueName, QStringLiteral("Anteil der Ziehungen in %"));
+    QVERIFY(!counts.title.startsWith(messages.text(Msg::RateDistribution)));
+
+    // Rates are for the eye: every other statistic, and so the generator's pool, keeps its counts.
+    QCOMPARE(
+        computeStatistic(StatisticKind::Overdue, in).bars,
+        computeStatistic(StatisticKind::Overdue, {records, all, messages, sheet, {}, GameRules::AsPlayed})
+            .bars);
+}
+
+void TestStatistics::textsMadeAgainInAnotherLanguage()
+{
+    const std::vector<DrawRecord> records = twoDraws();
+    const TipSheet sheet;
+    const MessageTable german;
+    MessageTable english;
+    QStringList lines = MessageTable::defaults();
+    for (QString& line : lines)
+        line = QStringLiteral("EN ") + line;
+    english.replaceAll(lines);
+
+    for (auto kind : {StatisticKind::Frequency, StatisticKind::Pairs, StatisticKind::TipDistribution}) {
+        const StatisticInputs in{records, window(true),        german,  sheet,
+                                 {},      GameRules::AsPlayed, nullptr, true};
+        StatisticSeries series = computeStatistic(kind, in);
+        const StatisticSeries before = series;
+        remakeTexts(series, records, english, sheet);
+        QCOMPARE(series.bars, before.bars);
+        QCOMPARE(series.axisMaximum, before.axisMaximum);
+        QCOMPARE(series.title,
+                 computeStatistic(
+                     kind, {records, window(true), english, sheet, {}, GameRules::AsPlayed, nullptr, true})
+                     .title);
+        QVERIFY(series.title.startsWith(QStringLiteral("EN ")));
+        QVERIFY(series.categoryName.startsWith(QStringLiteral("EN ")));
+        QVERIFY(series.valueName.startsWith(QStringLiteral("EN ")));
+    }
+    StatisticSeries made{}; // a chart no statistic made (a search) keeps its texts
+    made.title = QStringLiteral("Tipp-Test");
+    remakeTexts(made, records, english, sheet);
+    QCOMPARE(made.title, QStringLiteral("Tipp-Test"));
 }
 
 void TestStatistics::runnerReplacesChartAndKeepsCurrentDraw()

@@ -60,6 +60,8 @@ LottoZahlen::LottoZahlen(const Options& options, QWidget* parent)
 {
     m_languageFolder = options.languageFolder.isEmpty() ? options.home + QLatin1String(LanguageFiles::Folder)
                                                         : options.languageFolder;
+    // The texts composed away from the window start in the window's language, German.
+    MessageTable::makeCurrent(session().messages);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Torvanes Numerant for Lotto Max Lotto 7 / 49"));
 

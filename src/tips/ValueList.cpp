@@ -49,7 +49,12 @@ void ValueList::applyClick(int number, bool minus)
 
 QString ValueList::statusLine(int number) const
 {
-    return say(Msg::ValueListStatus).arg(number).arg(entries[number].weight);
+    // A number never weighted has no text yet; it counts as what a save would write for it.
+    const Entry& e = entries[number];
+    const QString weight = e.weight.trimmed();
+    return say(Msg::ValueListStatus)
+        .arg(number)
+        .arg(weight.isEmpty() ? QLatin1String(e.checked ? "1" : "0") : weight);
 }
 
 QByteArray ValueList::toFileBytes()

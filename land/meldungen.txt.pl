@@ -380,3 +380,5 @@ drugie losowanie główne (numer kolejny 0) dnia %1 (pierwsze jest w wierszu %2)
 losowanie dodatkowe (numer kolejny %1) bez losowania głównego z %2 w wierszu powyżej
 numer kolejny %1 bez numeru %2 przed nim w serii dnia %3; każda seria losowań dodatkowych liczy od 1 w górę
 bez liczby dodatkowej
+Plik CSV operatora loterii
+Serwer aktualizacji

@@ -380,3 +380,5 @@ segundo sorteo principal (secuencia 0) el %1 (el primero está en la línea %2)
 sorteo extra (secuencia %1) sin el sorteo principal del %2 en la línea anterior
 secuencia %1 sin una secuencia %2 antes en su serie el %3; cada serie de sorteos extra cuenta desde 1
 sin complementario
+Archivo CSV de la lotería
+Servidor de actualización

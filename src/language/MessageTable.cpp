@@ -373,7 +373,8 @@ QStringList MessageTable::defaults()
         QStringLiteral("Extra-Ziehung (Laufnummer %1) ohne die Hauptziehung vom %2 in der Zeile davor"),
         QStringLiteral("Laufnummer %1 ohne eine Laufnummer %2 davor in ihrer Reihe am %3; jede Reihe von "
                        "Extra-Ziehungen zählt von 1 an aufwärts"), // 380
-        QStringLiteral("ohne Bonus"),
+        QStringLiteral("ohne Bonus"), QStringLiteral("CSV-Datei des Lotteriebetreibers"),
+        QStringLiteral("Update-Server"),
         // END composed
     };
 }

@@ -390,6 +390,8 @@ enum class Msg : int
     ExtraWithoutMain = 379,
     SequenceGap = 380,
     WithoutBonus = 381,
+    SourceOperatorCsv = 382,
+    SourceUpdateServer = 383,
     // END composed
     Count
 };

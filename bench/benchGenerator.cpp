@@ -3,7 +3,9 @@
 //  (b) candidates that the cheap rules reject, 30 million of them (UpDown7 = 30000);
 //  (c) candidates that pass every cheap rule and are checked by all three database rules;
 //  (d) a whole run whose candidates mostly pass the cheap rules and face the three database rules of
-//      (c), the last of them lowered to three hits so that it rejects nearly every one of them.
+//      (c), the last of them lowered to three hits so that it rejects nearly every one of them;
+//  (e) the candidates of (c) through the check of the database rules a run resolves once, as the
+//      generator asks it after the cheap rules.
 #include "CpuTimer.h"
 #include "checking/DatabaseFilters.h"
 #include "draws/DrawDate.h"
@@ -128,6 +130,16 @@ int main(int argc, char** argv)
         "passed\n",
         filters.drawCount(), checked, dbSeconds, checked / dbSeconds, passed);
 
+    // (e)
+    const DatabaseFilters::Check check =
+        RowRules::databaseCheck(p, filters, DrawDate::fromQDate(QDate(2009, 9, 25)));
+    int checkPassed = 0;
+    t.restart();
+    for (int r = 0; r < rounds; ++r)
+        for (const auto& row : candidates)
+            checkPassed += check.passes(row);
+    const double checkSeconds = t.seconds();
+
     // (d)
     s.options = p;
     s.options.notInDatabase.hits = 3;
@@ -140,5 +152,8 @@ int main(int argc, char** argv)
     std::printf(
         "(d) whole run with the database rules: %d candidates in %.2f s = %.2f million/s (goal >= 8)\n",
         databaseOutcome.candidates, databaseSeconds, databaseOutcome.candidates / databaseSeconds / 1e6);
+    std::printf(
+        "(e) the run's check of the database rules of (c): %.0f candidates in %.2f s = %.0f/s, %d passed\n",
+        checked, checkSeconds, checked / checkSeconds, checkPassed);
     return 0;
 }

@@ -67,6 +67,19 @@ Ile razy na kuponie
 Liczba pierwsza
 nie liczba pierwsza
 Rozkład liczb na losowanie, w którym liczba mogła zostać wylosowana
+Kupon na
+Gra
+Gry
+Cena za grę
+Razem
+jest niepełny lub zawiera nieprawidłową lub powtórzoną liczbę i nie został wydrukowany
+Brakujące zakłady gry kolektura wybiera losowo (Quick Pick)
+Brak pełnego zakładu do wydruku
+Sprawdzenie wygranych losowania z
+Strona
+Test wsteczny parametrów
+Kontrola reguł
+Zapisano PDF:
 W pliku komunikatów %1 brakuje %2 wierszy; te komunikaty zachowują teksty programu.
 Torvanes Numerant zakłady na %1
 Zakład %1 jest niepełny: wpisz wszystkie %2 liczb albo wyczyść wiersz. Nic nie wydrukowano.

@@ -67,6 +67,19 @@ Veces en el boleto
 Primo
 no primo
 Distribución de números por sorteo en que el número podía salir
+Boleto para
+Jugada
+Jugadas
+Precio por jugada
+Total
+está incompleta o contiene un número no válido o repetido y no se ha impreso
+El punto de venta completa al azar las apuestas que faltan de una jugada (Quick Pick)
+Ninguna apuesta completa para imprimir
+Comprobación de premios del sorteo del
+Página
+Prueba retrospectiva de los parámetros
+Revisión de reglas
+PDF guardado:
 Al archivo de mensajes %1 le faltan %2 líneas; esos mensajes conservan los textos del programa.
 Torvanes Numerant apuestas para el %1
 La apuesta %1 está incompleta: rellene los %2 números o vacíe la fila. No se ha impreso nada.

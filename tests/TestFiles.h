@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QString>
 #include <QTest>
 
@@ -49,4 +50,30 @@ inline CliResult runCliIn(const QString& home, const QString& config, const QStr
 {
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     return runCli(QStringList{QStringLiteral("--home"), home} + args, env, msecs, home);
+}
+
+// The text of a PDF as pdftotext (poppler-utils) lays it out, runs of blanks made one, so that a grid's
+// row reads as one line; a null string when pdftotext is not installed.
+inline QString pdfText(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    QString text = QString::fromUtf8(p.readAllStandardOutput());
+    text.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+    return text;
+}
+
+// "595.276 x 841.89 pts (A4)": the page size line of pdfinfo, empty without it.
+inline QString pdfPageSize(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {path});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("Page size:")))
+            return line.mid(10).trimmed();
+    return {};
 }

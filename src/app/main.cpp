@@ -7,11 +7,13 @@
 #include <QLocale>
 #include <QTimer>
 #include <cstdio>
+#include <ctime>
 
 int main(int argc, char** argv)
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
+    const std::clock_t cpuAtMain = std::clock();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Torvane"));
     QApplication::setApplicationName(QStringLiteral("Numerant"));
@@ -49,8 +51,14 @@ int main(int argc, char** argv)
     window.setWindowIconText(QStringLiteral("Torvanes Numerant Canada Max Lotto 7/49"));
     window.show();
     if (qEnvironmentVariableIsSet("NUMERANT_STARTUP_TIME"))
-        QTimer::singleShot(1, &window, [&sinceStart] {
-            std::fprintf(stderr, "startup: window shown after %lld ms\n", sinceStart.elapsed());
+        QTimer::singleShot(1, &window, [&sinceStart, cpuAtMain] {
+            // Processor time leaves out other programs' turns on a busy machine; the whole of it also
+            // counts loading the libraries before main().
+            auto ms = [](std::clock_t t) { return static_cast<long long>(t) * 1000 / CLOCKS_PER_SEC; };
+            std::fprintf(
+                stderr,
+                "startup: window shown after %lld ms (processor time %lld ms since main, %lld ms in all)\n",
+                sinceStart.elapsed(), ms(std::clock() - cpuAtMain), ms(std::clock()));
         });
     if (parser.isSet(quitOption))
         QTimer::singleShot(0, &window, &QWidget::close); // queued behind the start-up

@@ -138,6 +138,62 @@ const DatabaseFilters::Window& DatabaseFilters::window(double start) const
     return m_windows.back();
 }
 
+bool DatabaseFilters::countsExactly(const TipSheet::Row& tip) const
+{
+    if (m_anyIrregular)
+        return false;
+    std::uint64_t seen = 0;
+    for (int v : tip) {
+        if (!m_game.contains(v))
+            return false; // an empty cell stops the hit rule at that position
+        const std::uint64_t bit = std::uint64_t(1) << v;
+        if (seen & bit)
+            return false;
+        seen |= bit;
+    }
+    return true;
+}
+
+DatabaseFilters::Counts DatabaseFilters::count(const TipSheet::Row& tip, int word, bool bonusCounts) const
+{
+    const std::uint64_t* main = numberWords(m_main, word);
+    std::uint64_t c0 = 0, c1 = 0, c2 = 0, c3 = 0;
+    auto add = [&](std::uint64_t x) {
+        const std::uint64_t k0 = c0 & x;
+        c0 ^= x;
+        const std::uint64_t k1 = c1 & k0;
+        c1 ^= k0;
+        const std::uint64_t k2 = c2 & k1;
+        c2 ^= k1;
+        c3 |= k2;
+    };
+    for (int v : tip)
+        add(main[v]);
+    if (bonusCounts) {
+        const std::uint64_t* bonus = numberWords(m_bonus, word);
+        std::uint64_t bonusHit = 0;
+        for (int v : tip)
+            bonusHit |= bonus[v];
+        add(bonusHit);
+    }
+    return {{c0, c1, c2, c3}};
+}
+
+std::uint64_t DatabaseFilters::Counts::atLeast(int threshold) const
+{
+    // count >= threshold, compared from the highest bit down
+    std::uint64_t greater = 0, equal = ~std::uint64_t(0);
+    for (int b = 3; b >= 0; --b) {
+        if (threshold & (1 << b)) {
+            equal &= c[b];
+        } else {
+            greater |= equal & c[b];
+            equal &= ~c[b];
+        }
+    }
+    return greater | equal;
+}
+
 bool DatabaseFilters::staysBelow(const TipSheet::Row& tip, int threshold, double start,
                                  bool bonusCounts) const
 {
@@ -146,56 +202,97 @@ bool DatabaseFilters::staysBelow(const TipSheet::Row& tip, int threshold, double
         return true;
     if (threshold <= 0)
         return false;
-
-    std::uint64_t seen = 0;
-    bool regularTip = true;
-    for (int v : tip) {
-        if (m_game.contains(v)) {
-            const std::uint64_t bit = std::uint64_t(1) << v;
-            regularTip = regularTip && !(seen & bit);
-            seen |= bit;
-        } else {
-            regularTip = false; // an empty cell stops the hit rule at that position
-        }
-    }
-    if (!regularTip || m_anyIrregular)
+    if (!countsExactly(tip))
         return slowStaysBelow(tip, threshold, w, bonusCounts);
     if (threshold > Game::NumbersPerDraw + 1)
         return true;
+    for (int word = w.firstWord; word < w.endWord; ++word)
+        if (count(tip, word, bonusCounts).atLeast(threshold) & w.maskAt(word, m_count))
+            return false;
+    return true;
+}
 
-    for (int word = w.firstWord; word < w.endWord; ++word) {
-        const std::uint64_t* main = numberWords(m_main, word);
-        const std::uint64_t* bonus = numberWords(m_bonus, word);
-        // Bit-sliced counters c0..c3: per draw the number of hits so far.
-        std::uint64_t c0 = 0, c1 = 0, c2 = 0, c3 = 0;
-        auto add = [&](std::uint64_t x) {
-            const std::uint64_t k0 = c0 & x;
-            c0 ^= x;
-            const std::uint64_t k1 = c1 & k0;
-            c1 ^= k0;
-            const std::uint64_t k2 = c2 & k1;
-            c2 ^= k1;
-            c3 |= k2;
-        };
-        std::uint64_t bonusHit = 0;
-        for (int i = 0; i < Game::NumbersPerDraw; ++i) {
-            add(main[tip[std::size_t(i)]]);
-            bonusHit |= bonus[tip[std::size_t(i)]];
+DatabaseFilters::Check::Check(const DatabaseFilters& filters, std::span<const Limit> limits, bool bonusCounts)
+    : m_filters(&filters)
+    , m_limits(limits.begin(), limits.end())
+    , m_bonusCounts(bonusCounts)
+{
+    // Per threshold the union of its windows' draws; a threshold that a lower one's draws cover adds
+    // nothing, since a draw with that many hits has the lower count too.
+    std::vector<std::pair<int, std::vector<std::uint64_t>>> levels;
+    for (const Limit& limit : m_limits) {
+        const Window& w = filters.window(limit.start);
+        if (w.firstWord >= w.endWord)
+            continue; // staysBelow holds for every tip
+        if (limit.threshold <= 0) {
+            m_rejectsAll = true;
+            return;
         }
-        if (bonusCounts)
-            add(bonusHit);
-        // count >= threshold, compared from the highest bit down
-        const std::uint64_t c[4] = {c0, c1, c2, c3};
-        std::uint64_t greater = 0, equal = ~std::uint64_t(0);
-        for (int b = 3; b >= 0; --b) {
-            if (threshold & (1 << b)) {
-                equal &= c[b];
-            } else {
-                greater |= equal & c[b];
-                equal &= ~c[b];
+        if (limit.threshold > Game::NumbersPerDraw + 1)
+            continue; // only the exact count can reach it
+        std::vector<std::uint64_t> mask(std::size_t(filters.m_words), 0);
+        for (int word = w.firstWord; word < w.endWord; ++word)
+            mask[std::size_t(word)] = w.maskAt(word, filters.m_count);
+        auto same = std::find_if(levels.begin(), levels.end(),
+                                 [&](const auto& level) { return level.first == limit.threshold; });
+        if (same == levels.end()) {
+            levels.emplace_back(limit.threshold, std::move(mask));
+            continue;
+        }
+        for (std::size_t i = 0; i < mask.size(); ++i)
+            same->second[i] |= mask[i];
+    }
+    auto covers = [](const std::vector<std::uint64_t>& a, const std::vector<std::uint64_t>& b) {
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (b[i] & ~a[i])
+                return false;
+        return true;
+    };
+    std::vector<bool> covered(levels.size());
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        for (const auto& lower : levels)
+            covered[i] =
+                covered[i] || (lower.first < levels[i].first && covers(lower.second, levels[i].second));
+    decltype(levels) needed;
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        if (!covered[i])
+            needed.push_back(std::move(levels[i]));
+    levels = std::move(needed);
+
+    m_firstWord = filters.m_words;
+    for (const auto& level : levels) {
+        m_thresholds.push_back(level.first);
+        for (int word = 0; word < filters.m_words; ++word)
+            if (level.second[std::size_t(word)]) {
+                m_firstWord = std::min(m_firstWord, word);
+                m_endWord = std::max(m_endWord, word + 1);
             }
-        }
-        if ((greater | equal) & w.maskAt(word, m_count))
+    }
+    for (int word = m_firstWord; word < m_endWord; ++word)
+        for (const auto& level : levels)
+            m_masks.push_back(level.second[std::size_t(word)]);
+}
+
+bool DatabaseFilters::Check::passes(const TipSheet::Row& tip) const
+{
+    if (m_rejectsAll)
+        return false;
+    if (!m_filters)
+        return true;
+    if (!m_filters->countsExactly(tip)) {
+        for (const Limit& limit : m_limits)
+            if (!m_filters->staysBelow(tip, limit.threshold, limit.start, m_bonusCounts))
+                return false;
+        return true;
+    }
+    const std::size_t levels = m_thresholds.size();
+    for (int word = m_endWord - 1; word >= m_firstWord; --word) {
+        const Counts counts = m_filters->count(tip, word, m_bonusCounts);
+        const std::uint64_t* masks = m_masks.data() + std::size_t(word - m_firstWord) * levels;
+        std::uint64_t hit = 0;
+        for (std::size_t i = 0; i < levels; ++i)
+            hit |= counts.atLeast(m_thresholds[i]) & masks[i];
+        if (hit)
             return false;
     }
     return true;

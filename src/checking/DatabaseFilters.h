@@ -6,6 +6,7 @@
 #include "tips/TipSheet.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // Did any past draw of a window give a tip at least a given number of hits? Built once per generator run
@@ -59,6 +60,33 @@ public:
     };
     std::vector<Draw> drawsAfter(double start) const;
 
+    // One window rule: no draw with start < date <= end gave the tip `threshold` hits or more.
+    struct Limit
+    {
+        int threshold = 0;
+        double start = 0;
+    };
+    // The window rules of one generator run, resolved once. passes() is true exactly when staysBelow
+    // holds for every limit, but each block of 64 draws is counted once for all of them, the newest
+    // first: the draws every window shares come first, so the strictest rule ends the scan early.
+    class Check
+    {
+    public:
+        Check() = default; // passes every tip
+        Check(const DatabaseFilters& filters, std::span<const Limit> limits, bool bonusCounts);
+        bool passes(const TipSheet::Row& tip) const;
+
+    private:
+        const DatabaseFilters* m_filters = nullptr;
+        std::vector<Limit> m_limits; // for the exact count
+        bool m_bonusCounts = false;
+        bool m_rejectsAll = false; // a threshold of 0 over a window with draws
+        std::vector<int> m_thresholds;
+        std::vector<std::uint64_t> m_masks; // [(word - m_firstWord) * thresholds + threshold's index]
+        int m_firstWord = 0;
+        int m_endWord = 0;
+    };
+
 private:
     // The draws dated after `start`. In date order they are the draws from `firstDraw` on; otherwise
     // `mask` holds one bit per draw.
@@ -71,6 +99,16 @@ private:
         int endWord = 0; // one past the last word with a draw in the window
         std::uint64_t maskAt(int word, int count) const;
     };
+    // Per draw of one block of 64 the hits of a tip, bit-sliced: bit d of c[k] is bit k of draw d's count.
+    struct Counts
+    {
+        std::uint64_t c[4] = {};
+        std::uint64_t atLeast(int threshold) const;
+    };
+    Counts count(const TipSheet::Row& tip, int word, bool bonusCounts) const;
+    // Seven numbers of the game, none twice, and no draw holds a number twice: the bitsets count exactly.
+    bool countsExactly(const TipSheet::Row& tip) const;
+
     void add(const DrawRecord& record);
     const Window& window(double start) const;
     bool slowStaysBelow(const TipSheet::Row& tip, int threshold, const Window& w, bool bonusCounts) const;

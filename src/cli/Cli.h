@@ -113,8 +113,8 @@ void printLine(const QString& line);
 void writeAll(FILE* to, const QByteArray& bytes);
 QString outputErrorMessage(FILE* to);
 
-// Whether the command line asks for a picture (stat --png/--svg): drawing text needs a QGuiApplication,
-// which the picture library makes.
+// Whether the command line asks for a picture (stat --png/--svg, print --pdf): drawing text needs a
+// QGuiApplication, which the picture library makes.
 bool drawsPictures(const QStringList& arguments);
 
 // Every --set KEY=VALUE, by option key or control name; UsageError for an unknown one.

@@ -107,5 +107,6 @@ const Cli::RegisterCommand registered(
 
 bool Cli::drawsPictures(const QStringList& arguments)
 {
-    return arguments.contains(QLatin1String("--png")) || arguments.contains(QLatin1String("--svg"));
+    return arguments.contains(QLatin1String("--png")) || arguments.contains(QLatin1String("--svg")) ||
+           arguments.contains(QLatin1String("--pdf"));
 }

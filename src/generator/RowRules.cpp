@@ -1,8 +1,7 @@
 #include "generator/RowRules.h"
 
-#include "checking/DatabaseFilters.h"
-
 #include <bit>
+#include <vector>
 
 template <typename Numbers>
 RowRules::NumberSet RowRules::NumberSet::of(const Numbers& numbers, int size, const Game& game)
@@ -125,6 +124,18 @@ bool RowRules::enoughPrimes(std::uint64_t mask, const GeneratorOptions& o) const
 bool RowRules::mayPass(std::uint64_t mask, const Row& c, int crossSum, const GeneratorOptions& o) const
 {
     return firstFailingOfSet(mask, c, crossSum, o) == Rule::None && enoughPrimes(mask, o);
+}
+
+DatabaseFilters::Check RowRules::databaseCheck(const GeneratorOptions& o, const DatabaseFilters& filters,
+                                               double statisticStart)
+{
+    std::vector<DatabaseFilters::Limit> limits;
+    for (const auto* window : {&o.lastDrawsShort, &o.lastDrawsLong})
+        if (window->on)
+            limits.push_back({window->hits, filters.recentStart(window->draws)});
+    if (o.notInDatabase.on)
+        limits.push_back({o.notInDatabase.hits, statisticStart});
+    return DatabaseFilters::Check(filters, limits, o.bonusCountsAsHit);
 }
 
 RowRules::Rule RowRules::firstFailing(const Row& c, int crossSum, const GeneratorOptions& o,

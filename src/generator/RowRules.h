@@ -1,5 +1,6 @@
 #pragma once
 
+#include "checking/DatabaseFilters.h"
 #include "draws/DrawHistory.h"
 #include "draws/Game.h"
 #include "generator/GeneratorOptions.h"
@@ -7,8 +8,6 @@
 
 #include <array>
 #include <cstdint>
-
-class DatabaseFilters;
 
 // The acceptance rules a candidate row must pass, in their fixed order (cheap rules first, the three
 // database rules late). Holds what a run settled so far and the three reference draws, both
@@ -61,6 +60,10 @@ public:
     // numbers in any order, `mask` their bits. A row that may pass still goes through firstFailing.
     bool mayPass(std::uint64_t mask, const Row& candidate, int crossSum,
                  const GeneratorOptions& options) const;
+    // The database rules in force, for a row that mayPass: the row passes them all exactly when
+    // firstFailing finds no rule. Only the options' database rules are read, once.
+    static DatabaseFilters::Check databaseCheck(const GeneratorOptions& options,
+                                                const DatabaseFilters& filters, double statisticStart);
 
     // Pairs of positions (i, j) with a[i] == b[j], empty cells excluded.
     static int sharedCount(const Row& a, const Row& b);

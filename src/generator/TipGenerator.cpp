@@ -36,8 +36,7 @@ struct RowGenerator
     const Hooks& hooks;
     const std::vector<int>& pool;
     const RowRules& rules;
-    const DatabaseFilters& filters;
-    double statisticStart = 0;
+    const DatabaseFilters::Check& database;
     int budget = 0;
     int counter = 0;
     bool stopped = false;
@@ -74,14 +73,12 @@ struct RowGenerator
                 c.crossSum = crossSum;
                 c.pairForced = options.forcePair;
                 hooks.candidate(c);
-            } else if (!rules.mayPass(mask, n, crossSum, options)) {
-                continue; // most candidates end here, unsorted
-            } else {
-                std::sort(n.begin(), n.end());
             }
-            passed =
-                rules.firstFailing(n, crossSum, options, &filters, statisticStart) == RowRules::Rule::None;
+            // Most candidates end at the cheap rules, unsorted; the database rules need no order either.
+            passed = rules.mayPass(mask, n, crossSum, options) && database.passes(n);
         }
+        if (passed)
+            std::sort(n.begin(), n.end());
         // Even a candidate accepted with the last count of the budget is dropped.
         return passed && counter < budget ? n : TipSheet::Row{};
     }
@@ -198,7 +195,9 @@ Outcome run(const Inputs& in, RandomSource& random, const Hooks& hooks)
         in.carry ? in.carry->filters(reference.day, in.mainDrawOnly, game, in.rules)
                  : ownFilters.emplace(in.records, reference.day, in.mainDrawOnly, game, in.rules);
     RowRules rules(game, reference.draws);
-    RowGenerator generator{options, random, hooks, pool.entries(), rules, filters, in.startDay, budget};
+    // The database options stay as they are for the whole run; only the forced pair is dropped.
+    const DatabaseFilters::Check database = RowRules::databaseCheck(options, filters, in.startDay);
+    RowGenerator generator{options, random, hooks, pool.entries(), rules, database, budget};
     const bool poolUsable = pool.distinctNumbers() >= TipSheet::Cells;
     bool poolTooSmall = false;
 

@@ -1,10 +1,12 @@
 #include "gui/DatabasePage.h"
 
+#include "analysis/Backtest.h"
 #include "draws/DrawDate.h"
 #include "generator/LuckyNumber.h"
 #include "gui/ComparisonDialog.h"
 #include "gui/LoEingab.h"
 #include "gui/LottoZahlen.h"
+#include "gui/PrintView.h"
 #include "gui/WaitCursor.h"
 #include "language/LanguageFiles.h"
 #include "language/MessageTable.h"
@@ -388,6 +390,11 @@ void DatabasePage::runBacktest()
         c.setStatus(s.messages.text(Msg::Stop));
         return;
     }
+    s.luckyNumber = *lucky;
+    m_window.printView().setBacktest(
+        PrintDocument::report(s.messages.text(Msg::PrintBacktest), Backtest::report(run.result, s.messages) +
+                                                                       QStringLiteral("\n\n") +
+                                                                       Backtest::verdict(run.result).text));
     openReport(run.reportPath);
     if (m_comparison)
         m_comparison->showResult(run.result);

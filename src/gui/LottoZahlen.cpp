@@ -11,6 +11,7 @@
 #include "gui/InternetPage.h"
 #include "gui/LoEingab.h"
 #include "gui/MainUnit.h"
+#include "gui/PrintView.h"
 #include "gui/QtTranslations.h"
 #include "gui/SoundView.h"
 #include "gui/TipPage.h"
@@ -47,6 +48,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <tuple>
 
 LottoZahlen::LottoZahlen(const Options& options, QWidget* parent)
     : QMainWindow(parent)
@@ -78,6 +80,7 @@ LottoZahlen::LottoZahlen(const Options& options, QWidget* parent)
     bar->addWidget(m_panel1, 1);
     setStatusBar(bar);
 
+    m_print = new PrintView(*this);
     buildMenu();
     buildPages();
 
@@ -161,12 +164,26 @@ void LottoZahlen::buildMenu()
     // The menu item stops what the generator's button stops.
     addStopControl(generate, TipPage::GeneratorStops);
     connect(generate, &QAction::triggered, this, [this] { m_tipPage->generateOrStop(); });
-    addItem("Abgeben1", QStringLiteral("Ab&geben"), QKeySequence(QStringLiteral("Ctrl+G")));
+    connect(addItem("Abgeben1", QStringLiteral("Ab&geben"), QKeySequence(QStringLiteral("Ctrl+G"))),
+            &QAction::triggered, m_print, [this] { m_print->preview(true); });
 
     // The sheet and the chart as files for other programs.
     auto* exports = menu->addMenu(QStringLiteral("E&xportieren"));
     exports->setObjectName(QStringLiteral("Exportieren1"));
     exports->menuAction()->setObjectName(QStringLiteral("Exportieren1"));
+    // Printing: the ticket, the check, the reports and the chart.
+    const std::tuple<const char*, const char*, QKeySequence, std::function<void()>> printing[] = {
+        {"Drucken1", "Drucken…", QKeySequence::Print, [this] { m_print->print(); }},
+        {"Druckvorschau1", "Druckvorschau…", {}, [this] { m_print->preview(false); }},
+        {"AlsPDFspeichern1", "Als PDF speichern…", {}, [this] { m_print->savePdf(); }},
+    };
+    for (const auto& [name, caption, key, run] : printing) {
+        auto* action = exports->addAction(QString::fromUtf8(caption));
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(key);
+        connect(action, &QAction::triggered, m_print, run);
+    }
+    exports->addSeparator();
     auto* csv = exports->addAction(QStringLiteral("Tipps als CSV speichern…"));
     csv->setObjectName(QStringLiteral("TippsalsCSVspeichern1"));
     connect(csv, &QAction::triggered, this, &LottoZahlen::saveTipsCsv);

@@ -23,6 +23,8 @@ class WindowSettings;
 // status bar and the start-up. Each page owns its controls, sends the user's intents to the
 // controller (or to the window's few shared actions below) and repaints from the controller's
 // signals for the parts it shows.
+class PrintView;
+
 class LottoZahlen : public QMainWindow
 {
     Q_OBJECT
@@ -48,6 +50,7 @@ public:
     Zahlenwahl& numberDialog() { return *m_form6; }
     MainUnit& mailDialog() { return *m_mailer; }
     TipPage& tipPage() { return *m_tipPage; }
+    PrintView& printView() { return *m_print; }
 
     // The line of the draw on the draw bar, empty until a draw was shown.
     QString drawLine() const;
@@ -129,6 +132,7 @@ private:
     Prompts m_prompts;
     SoundView* m_sound = nullptr;
     TipPage* m_tipPage = nullptr;
+    PrintView* m_print = nullptr;
     DatabasePage* m_databasePage = nullptr;
     QList<QPointer<QObject>> m_disabled;
     QList<std::pair<QPointer<QObject>, QList<Run::Work>>> m_stopControls;

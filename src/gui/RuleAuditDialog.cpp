@@ -3,6 +3,7 @@
 #include "draws/DrawDate.h"
 #include "gui/FollowLanguage.h"
 #include "gui/LottoZahlen.h"
+#include "gui/PrintView.h"
 #include "language/MessageTable.h"
 
 #include <QApplication>
@@ -304,6 +305,7 @@ void RuleAuditDialog::showResult(const RuleAudit::Result& r)
     set(row, Judgement, QString());
     m_table->resizeColumnsToContents();
     m_table->horizontalHeader()->setSectionResizeMode(Rule, QHeaderView::Stretch);
+    printSection();
 
     m_lines->remove(0, m_lines->count());
     m_draws->remove(0, m_draws->count());
@@ -316,4 +318,22 @@ void RuleAuditDialog::showResult(const RuleAudit::Result& r)
         top = std::max(top, v);
     m_values->setRange(0, std::ceil(top / 10) * 10);
     m_values->applyNiceNumbers();
+}
+
+void RuleAuditDialog::printSection()
+{
+    // The printout says what the table says, a line per rule.
+    PrintDocument::Section section;
+    section.heading = m_window.session().messages.text(Msg::PrintAudit);
+    section.lines << m_summary->text() << QString();
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < m_table->columnCount(); ++column) {
+            const QTableWidgetItem* item = m_table->item(row, column);
+            if (item && !item->text().isEmpty())
+                cells << m_table->horizontalHeaderItem(column)->text() + QStringLiteral(": ") + item->text();
+        }
+        section.lines << cells.join(QStringLiteral(" · "));
+    }
+    m_window.printView().setAudit(std::move(section));
 }

@@ -38,6 +38,8 @@ protected:
 private:
     QString inputsKey() const; // what the audit reads, as one text: a change means a new audit
     void showResult(const RuleAudit::Result& result);
+    // Hands what the table shows to the window's printing.
+    void printSection();
     QString ruleText(int rule) const;
 
     LottoZahlen& m_window;

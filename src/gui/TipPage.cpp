@@ -5,6 +5,7 @@
 #include "gui/LanguageView.h"
 #include "gui/LottoZahlen.h"
 #include "gui/MainUnit.h"
+#include "gui/PrintView.h"
 #include "gui/PrizeDialogs.h"
 #include "gui/WaitCursor.h"
 #include "gui/WheelDialog.h"
@@ -327,7 +328,9 @@ TipPage::TipPage(LottoZahlen& window, QWidget* parent)
     connect(history, &QPushButton::clicked, this, guarded([this] { showHistory(); }));
     side->addWidget(history);
     side->addStretch(1);
-    side->addWidget(makeButton<QPushButton>(this, "OnlineTipp", QStringLiteral("Tipp &abgeben")));
+    auto* submit = makeButton<QPushButton>(this, "OnlineTipp", QStringLiteral("Tipp &abgeben"));
+    connect(submit, &QPushButton::clicked, this, [this] { m_window.printView().preview(true); });
+    side->addWidget(submit);
     middle->addLayout(side, 1);
     centre->addLayout(middle, 1);
 
@@ -598,12 +601,16 @@ TipGenerator::ReviewAnswer TipPage::reviewPool(NumberPool::List& list, const Gam
 void TipPage::askLuckyNumber()
 {
     Session& s = m_window.session();
-    LuckyNumber::ask(
+    QString answer;
+    const bool set = LuckyNumber::ask(
         s.random, s.messages,
-        [this](const QString& caption, const QString& prompt, const QString& preset) {
-            return m_window.prompts().input(caption, prompt, preset);
+        [this, &answer](const QString& caption, const QString& prompt, const QString& preset) {
+            answer = m_window.prompts().input(caption, prompt, preset);
+            return answer;
         },
         [this](const QString& text) { m_window.prompts().error(text); });
+    if (set)
+        s.luckyNumber = LuckyNumber::parse(answer);
 }
 
 void TipPage::searchDraws()

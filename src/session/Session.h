@@ -15,7 +15,9 @@
 
 #include <QDate>
 #include <QString>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The program's state as one aggregate: what the window's controls hold and what its actions left
@@ -90,6 +92,7 @@ public:
     // Generator
     GeneratorOptions options;
     RandomSource random;
+    std::optional<std::int32_t> luckyNumber; // the last one set, for the printed ticket
 
     // The draw update ("Internet-Optionen"): the maker's server, the proxy, the time a request may take
     QString updateServer = QString::fromLatin1(UpdateAnswer::DefaultServer);

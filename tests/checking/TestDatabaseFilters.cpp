@@ -71,7 +71,8 @@ private slots:
     }
 
     // The bit-sliced scan against the hit rule itself, over many words of draws, windows and
-    // thresholds, with and without the bonus; includes a draw holding a number twice.
+    // thresholds, with and without the bonus; includes a draw holding a number twice. A generator
+    // run's check of several windows at once against the same scan window by window.
     void agreesWithTheHitRule()
     {
         std::vector<DrawRecord> records = Fixture::weeklyDraws(300, kEnd, 7);
@@ -107,6 +108,19 @@ private slots:
                     expected = expected && hit.hits + (bonus && hit.bonusHit) < threshold;
                 }
                 QCOMPARE(f.staysBelow(tip, threshold, start, bonus), expected);
+
+                // A run's check of up to three limits at once, some of them sharing a threshold or
+                // covering one another, answers as the limits one by one.
+                std::vector<DatabaseFilters::Limit> limits{{threshold, start}};
+                for (int more = int(random.random(3)); more > 0; --more)
+                    limits.push_back({std::array{0, 2, 3, 3, 4, 5, 6, 9}[random.random(8)],
+                                      day(kEnd.addDays(-7 * int(random.random(320))))});
+                if (i % 13 == 0)
+                    tip[4] = i % 2 ? tip[3] : 0; // a number twice, an empty cell: counted exactly
+                bool every = true;
+                for (const auto& limit : limits)
+                    every = every && f.staysBelow(tip, limit.threshold, limit.start, bonus);
+                QCOMPARE(DatabaseFilters::Check(f, limits, bonus).passes(tip), every);
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "../generator/GeneratorFixture.h"
 #include "gui/ComparisonDialog.h"
 #include "gui/LottoZahlen.h"
+#include "gui/PrintView.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>
@@ -64,6 +65,11 @@ private slots:
         QCOMPARE(comparison->values().size(), 3);
         QCOMPARE(s.selectedDate, QDate(2018, 12, 28)); // the last draw reached
         QVERIFY(!m_window->isBusy() && button("SpeedButton11")->isEnabled());
+        // The printout carries the report with its verdict, and the ticket the lucky number.
+        const PrintDocument::Document printed = m_window->printView().document(false);
+        QCOMPARE(printed.sections.back().heading, QStringLiteral("Backtest der Parameter"));
+        QVERIFY(printed.sections.back().lines.contains(comparison->verdictText()));
+        QVERIFY(printed.ticket->notes.contains(QStringLiteral("Ihre Glückszahl: 4711")));
     }
 
     void stopWritesNoReport()

@@ -1,5 +1,6 @@
 #include "../generator/GeneratorFixture.h"
 #include "gui/LottoZahlen.h"
+#include "gui/PrintView.h"
 #include "gui/RuleAuditDialog.h"
 
 #include <QBarCategoryAxis>
@@ -43,6 +44,12 @@ private slots:
         QCOMPARE(table->item(2, 2)->text(), QStringLiteral("ja"));
         QVERIFY(table->item(2, 3)->text().endsWith(QStringLiteral(" %")));
         QCOMPARE(table->item(11, 2)->text(), QStringLiteral("nein")); // rule 13, primes
+        // The printout says what the table says.
+        const PrintDocument::Document printed = window.printView().document(false);
+        QCOMPARE(printed.sections.back().heading, QStringLiteral("Regelprüfung"));
+        QCOMPARE(printed.sections.back().lines.size(), 2 + table->rowCount());
+        QVERIFY(
+            printed.sections.back().lines.last().startsWith(QStringLiteral("Regel: alle Regeln zusammen")));
         auto* chart = dialog->findChild<QChartView*>(QStringLiteral("RuleAuditChart"));
         const auto axes = chart->chart()->axes(Qt::Horizontal);
         QCOMPARE(qobject_cast<QBarCategoryAxis*>(axes.first())->count(), int(first.rules.size()));

@@ -41,7 +41,9 @@ void TestMessageTable::defaults_data()
     QTest::addRow("56 first text of the charts' axes") << 56 << "Zahl";
     QTest::addRow("68 rate title") << 68
                                    << "Zahlenverteilung je Ziehung, in der die Zahl gezogen werden konnte";
-    QTest::addRow("69 the first composed text of the views") << 69
+    QTest::addRow("69 first of the printout") << 69 << "Lottoschein für";
+    QTest::addRow("81 last of the printout") << 81 << "PDF gespeichert:";
+    QTest::addRow("82 the first composed text of the views") << 82
                                                              << "Die Meldungsdatei %1 hat %2 Zeilen zu "
                                                                 "wenig; für diese Meldungen bleiben die "
                                                                 "Texte des Programms.";

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,6 +66,78 @@ private slots:
                  QStringLiteral("11.06.2021")});
         QCOMPARE(r.code, 1);
         QCOMPARE(printout(), before);
+    }
+
+    // print --pdf: the ticket as PDF on either paper; the text printout is left alone. A row begun but
+    // not complete is left out and named, the complete ones are printed.
+    void pdfHoldsTheTicket_data()
+    {
+        QTest::addColumn<QString>("paper"); // empty: from the locale
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("pageSize");
+        // clang-format off
+        QTest::addRow("--paper a4")      << "a4"     << "en_US.UTF-8" << "(A4)";
+        QTest::addRow("--paper letter")  << "letter" << "C.UTF-8"     << "(letter)";
+        QTest::addRow("Canadian locale") << ""       << "en_CA.UTF-8" << "(letter)";
+        QTest::addRow("German locale")   << ""       << "de_DE.UTF-8" << "(A4)";
+        // clang-format on
+    }
+
+    void pdfHoldsTheTicket()
+    {
+        QFETCH(QString, paper);
+        QFETCH(QString, lang);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const QString tipFile = m_home.filePath(QStringLiteral("pdf.tlt"));
+        writeFile(tipFile, "3,12,17,25,33,41,48\r\n1,2,,4,5,6,7\r\n9,18,27,36,45,50,2\r\n"
+                           "10,20,30,40,44,46,49\r\n5,6,7,8,9,10,11\r\n");
+        const QString pdf = m_home.filePath(QStringLiteral("ticket.pdf"));
+        QFile::remove(m_home.filePath(QStringLiteral("Tipp.txt")));
+        QStringList args{
+            QStringLiteral("print"),      QStringLiteral("--tip-file"), tipFile, QStringLiteral("--date"),
+            QStringLiteral("11.06.2021"), QStringLiteral("--pdf"),      pdf};
+        if (!paper.isEmpty())
+            args << QStringLiteral("--paper") << paper;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LANG"), lang);
+        env.remove(QStringLiteral("LC_ALL"));
+        const CliResult r = runCliIn(m_home.path(), m_config.path(), args, env);
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out.trimmed(), pdf.toUtf8());
+        QVERIFY(!QFile::exists(m_home.filePath(QStringLiteral("Tipp.txt"))));
+        QFETCH(QString, pageSize);
+        QVERIFY2(pdfPageSize(pdf).endsWith(pageSize), qPrintable(pdfPageSize(pdf)));
+        const QString text = pdfText(pdf);
+        for (const char* expected :
+             {"Lottoschein für Dienstag, 15.06.2021", "Lotto Max 7 aus 50", "Spiel 1", "Spiel 2",
+              "A Tipp 1 3 12 17 25 33 41 48", "B Tipp 3 9 18 27 36 45 50 2", "C Tipp 4 10 20 30 40 44 46 49",
+              "A Tipp 5 5 6 7 8 9 10 11", "Tipp 2 ist unvollständig",
+              "Preis je Spiel: $5 · 2 Spiele · Gesamt: $10", "Quick Pick", "Seite 1"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)),
+                     qPrintable(QString::fromUtf8(expected) + "\n" + text));
+        QVERIFY(!text.contains(QStringLiteral("1 2 4 5 6 7")));
+    }
+
+    void pdfRefusals_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("no file name") << QStringList{"--pdf", ""} << "--pdf needs a file name";
+        QTest::addRow("unknown paper") << QStringList{"--pdf", "x.pdf", "--paper", "a5"} << "a4 or letter";
+        QTest::addRow("paper without pdf") << QStringList{"--paper", "a4"} << "--paper needs --pdf";
+    }
+
+    void pdfRefusals()
+    {
+        QFETCH(QStringList, args);
+        const CliResult r =
+            run(QStringList{QStringLiteral("print"), QStringLiteral("--date"), QStringLiteral("11.06.2021"),
+                            QStringLiteral("--tip"), QStringLiteral("1,2,3,4,5,6,7")} +
+                args);
+        QCOMPARE(r.code, 2);
+        QFETCH(QString, message);
+        QVERIFY2(QString::fromUtf8(r.err).contains(message), r.err.constData());
     }
 
     void generateWritesTheSheetAsTipFile()

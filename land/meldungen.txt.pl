@@ -395,3 +395,4 @@ numer kolejny %1 bez numeru %2 przed nim w serii dnia %3; każda seria losowań 
 bez liczby dodatkowej
 Plik CSV operatora loterii
 Serwer aktualizacji
+1 na %1

@@ -395,3 +395,4 @@ secuencia %1 sin una secuencia %2 antes en su serie el %3; cada serie de sorteos
 sin complementario
 Archivo CSV de la lotería
 Servidor de actualización
+1 entre %1

@@ -24,7 +24,7 @@ QString oneIn(double x)
     if (x <= 0)
         return QStringLiteral("–");
     const QLocale german(QLocale::German);
-    return QStringLiteral("1 zu ") + (x >= 1000 ? german.toString(x, 'f', 0) : german.toString(x, 'f', 1));
+    return say(Msg::OneIn).arg(x >= 1000 ? german.toString(x, 'f', 0) : german.toString(x, 'f', 1));
 }
 
 QTableWidget* makeTable(QWidget* parent, const char* name, const QStringList& headers)

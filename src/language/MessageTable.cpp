@@ -388,7 +388,7 @@ QStringList MessageTable::defaults()
         QStringLiteral("Laufnummer %1 ohne eine Laufnummer %2 davor in ihrer Reihe am %3; jede Reihe von "
                        "Extra-Ziehungen zählt von 1 an aufwärts"),
         QStringLiteral("ohne Bonus"), QStringLiteral("CSV-Datei des Lotteriebetreibers"),
-        QStringLiteral("Update-Server"),
+        QStringLiteral("Update-Server"), QStringLiteral("1 zu %1"),
         // END composed
     };
 }

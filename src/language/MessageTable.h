@@ -405,6 +405,7 @@ enum class Msg : int
     WithoutBonus = 394,
     SourceOperatorCsv = 395,
     SourceUpdateServer = 396,
+    OneIn = 397,
     // END composed
     Count
 };

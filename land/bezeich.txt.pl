@@ -1,6 +1,10 @@
 ﻿&Aktualizuj
 
+&Aktualizuj losowania
+
 &Oblicz
+
+O&blicz zakłady
 
 &Wyślij
 
@@ -60,6 +64,10 @@ Suma:
 Zasady gry wyświetlanego losowania
 Nr kuponu
 kliknij tutaj, aby wpisać numer kuponu 
+Traf.
+
+Suma
+
 1. zakład
 Gdy „zakład” jest czerwony, ten zestaw nie zostanie przeliczony!
 ...

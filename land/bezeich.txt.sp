@@ -1,6 +1,10 @@
 ﻿&Actualizar
 
+&Actualizar sorteos
+
 Ca&lcular
+
+&Calcular apuestas
 
 &Enviar
 
@@ -60,6 +64,10 @@ Suma:
 Reglas del juego del sorteo mostrado
 N.º boleto
 Haga clic aquí para introducir el número de boleto 
+Acier.
+
+Suma
+
 Apuesta 1
 ¡Si "Apuesta" está en rojo, esta fila no se recalcula!
 ...

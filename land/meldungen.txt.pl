@@ -80,12 +80,13 @@ Strona
 Test wsteczny parametrów
 Kontrola reguł
 Zapisano PDF:
+zatrzymano
 W pliku komunikatów %1 brakuje %2 wierszy; te komunikaty zachowują teksty programu.
 Torvanes Numerant zakłady na %1
 Zakład %1 jest niepełny: wpisz wszystkie %2 liczb albo wyczyść wiersz. Nic nie wydrukowano.
 Zakład %1 zawiera powtórzoną liczbę: popraw go albo wyczyść wiersz. Nic nie wydrukowano.
 Torvane Numerant zakłady z %1
-Link do sprawdzenia online:
+Zakłady na losowanie z %1
 Liczba %1 wchodzi do obliczeń z wagą %2
 Nie można zapisać listy wartości
 Nie można odczytać listy wartości
@@ -396,3 +397,5 @@ bez liczby dodatkowej
 Plik CSV operatora loterii
 Serwer aktualizacji
 1 na %1
+Brak instrukcji %1.
+Żaden program nie mógł otworzyć instrukcji:

@@ -80,12 +80,13 @@ Página
 Prueba retrospectiva de los parámetros
 Revisión de reglas
 PDF guardado:
+detenido
 Al archivo de mensajes %1 le faltan %2 líneas; esos mensajes conservan los textos del programa.
 Torvanes Numerant apuestas para el %1
 La apuesta %1 está incompleta: rellene los %2 números o vacíe la fila. No se ha impreso nada.
 La apuesta %1 contiene un número repetido: corríjala o vacíe la fila. No se ha impreso nada.
 Torvane Numerant apuestas del %1
-Enlace web para la comprobación en línea:
+Apuestas para el sorteo del %1
 El número %1 entra en el cálculo con la ponderación %2
 No se puede escribir la lista de valores
 No se puede leer la lista de valores
@@ -396,3 +397,5 @@ sin complementario
 Archivo CSV de la lotería
 Servidor de actualización
 1 entre %1
+El manual %1 no existe.
+Ningún programa pudo abrir el manual:

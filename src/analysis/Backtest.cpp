@@ -106,11 +106,8 @@ Result run(const Inputs& in, const Hooks& hooks)
         for (int i = 0; i <= Game::NumbersPerDraw; ++i) {
             const int tips = check.tally[std::size_t(i)][0] + check.tally[std::size_t(i)][1];
             ticketCount += tips;
-            // Seven hits reach "three or more" too, though the report has no line for them.
             if (i >= 3)
                 threeOrMore += tips;
-            if (i > 6)
-                continue;
             r.counts[std::size_t(i)][std::size_t(column)] += check.tally[std::size_t(i)][0];
             r.counts[std::size_t(i)][std::size_t(column + 1)] += check.tally[std::size_t(i)][1];
         }
@@ -146,10 +143,11 @@ QString report(const Result& r, const MessageTable& messages)
         text += label + QStringLiteral("\t=>\t") + QString::number(first) + QStringLiteral("\t=>\t") +
                 QString::number(second) + crlf;
     };
-    for (int i = 0; i <= 6; ++i) {
+    // Seven numbers: every count of hits up to seven, each below seven also with the bonus number.
+    for (int i = 0; i <= Game::NumbersPerDraw; ++i) {
         const auto& c = r.counts[std::size_t(i)];
         line(QString::number(i) + QLatin1Char('x'), c[0], c[2]);
-        if (i <= 5)
+        if (i < Game::NumbersPerDraw)
             line(QString::number(i) + QStringLiteral("x + Bonus"), c[1], c[3]);
     }
     text += crlf;

@@ -47,10 +47,10 @@ struct Result
     bool stopped = false;
     int steps = 0;
     int computations = 0; // generator runs
-    // [hits 0..6][first column without bonus, first with bonus, second without, second with]. Classic: the
+    // [hits 0..7][first column without bonus, first with bonus, second without, second with]. Classic: the
     // first column counts draws on a Saturday or Sunday, the second the others; as played, no draw
     // falls on a weekend, so the first column counts Friday draws and the second the others.
-    std::array<std::array<int, 4>, 7> counts{};
+    std::array<std::array<int, 4>, Game::NumbersPerDraw + 1> counts{};
     HitCounts random{};                     // the random tickets, every hit class
     HitCounts expected{};                   // from the game's odds for as many tickets
     int threeOrMore = 0;                    // tips with three hits or more, seven included

@@ -22,7 +22,6 @@ std::uint64_t maskOf(const DrawRecord& r)
 
 void tally(Table& table, int shared)
 {
-    // Two draws alike in all seven numbers have no line in the tables.
     if (shared >= 0 && shared < int(table.size()))
         ++table[std::size_t(shared)];
 }

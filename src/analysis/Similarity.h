@@ -12,10 +12,10 @@
 
 // The draw similarity analysis: each main draw from the start date on (the base draw) is compared,
 // by its seven numbers, with every earlier main draw (one count per pair) and with each of the next
-// three main draws; the tables count how many numbers the pairs share, 0 to 6.
+// three main draws; the tables count how many numbers the pairs share, 0 to 7.
 namespace Similarity {
 
-using Table = std::array<int, 7>;
+using Table = std::array<int, Game::NumbersPerDraw + 1>;
 
 struct Result
 {

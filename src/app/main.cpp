@@ -48,7 +48,7 @@ int main(int argc, char** argv)
     LottoZahlen window(options);
     // The application's own title is what the desktop shows for the minimised program; a display name
     // would be appended to every window caption instead.
-    window.setWindowIconText(QStringLiteral("Torvanes Numerant Canada Max Lotto 7/49"));
+    window.setWindowIconText(QStringLiteral("Torvanes Numerant for Lotto Max"));
     window.show();
     if (qEnvironmentVariableIsSet("NUMERANT_STARTUP_TIME"))
         QTimer::singleShot(1, &window, [&sinceStart, cpuAtMain] {

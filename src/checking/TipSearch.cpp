@@ -12,12 +12,13 @@ namespace TipSearch {
 
 QString thresholdCaption(const MessageTable& messages)
 {
-    return messages.text(Msg::SearchThresholdQuestion);
+    return messages.text(Msg::TipTest);
 }
 
+// The question goes in the box, where it is read; the title names the action.
 QString thresholdPrompt(const MessageTable& messages)
 {
-    return messages.text(Msg::TipTest);
+    return messages.text(Msg::SearchThresholdQuestion);
 }
 
 std::optional<int> parseThreshold(const QString& text)

@@ -213,6 +213,13 @@ void applyOptionArgs(Args& args, Session& session)
                                  .arg(field->maximum)};
         session.options.set(*field, value);
     }
+    // A minimum above its maximum lets no tip pass: every run would end without tips.
+    if (const auto reversed = session.options.reversedPair())
+        throw UsageError{QStringLiteral("--set: %1=%2 lies above %3=%4")
+                             .arg(QLatin1String(reversed->min->key))
+                             .arg(session.options.get(*reversed->min))
+                             .arg(QLatin1String(reversed->max->key))
+                             .arg(session.options.get(*reversed->max))};
 }
 
 TipSheet::Row parseTip(const QString& text, const Game& game)

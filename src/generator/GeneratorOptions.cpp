@@ -50,12 +50,12 @@ const std::array kFields{
     FLAG("overlapWithSheet.everyPair", "CheckBox27", 27, overlapWithSheet.everyPair),
     // The tips against past draws
     FLAG("notInDatabase.on", "CheckBox9", 9, notInDatabase.on),
-    NUMBER("notInDatabase.hits", "UpDown6", 4, 6, "Edit36", notInDatabase.hits),
+    NUMBER("notInDatabase.hits", "UpDown6", 4, 7, "Edit36", notInDatabase.hits),
     FLAG("lastDrawsShort.on", "CheckBox28", 28, lastDrawsShort.on),
-    NUMBER("lastDrawsShort.hits", "UpDown17", 2, 6, "Edit91", lastDrawsShort.hits),
+    NUMBER("lastDrawsShort.hits", "UpDown17", 2, 7, "Edit91", lastDrawsShort.hits),
     NUMBER("lastDrawsShort.draws", "UpDown18", 4, 500, "Edit92", lastDrawsShort.draws),
     FLAG("lastDrawsLong.on", "CheckBox34", 34, lastDrawsLong.on),
-    NUMBER("lastDrawsLong.hits", "UpDown20", 2, 6, "Edit194", lastDrawsLong.hits),
+    NUMBER("lastDrawsLong.hits", "UpDown20", 2, 7, "Edit194", lastDrawsLong.hits),
     NUMBER("lastDrawsLong.draws", "UpDown21", 4, 500, "Edit195", lastDrawsLong.draws),
     FLAG("sharedWithLastDraw.on", "CheckBox4", 4, sharedWithDraw[0].on),
     NUMBER("sharedWithLastDraw.max", "UpDown4", 0, 5, "Edit40", sharedWithDraw[0].max),
@@ -65,14 +65,14 @@ const std::array kFields{
     NUMBER("sharedWithThirdLastDraw.max", "UpDown11", 0, 5, "Edit84", sharedWithDraw[2].max),
     FLAG("bonusCountsAsHit", "CheckBox35", 35, bonusCountsAsHit),
     // Each tip on its own
-    NUMBER("crossSum.min", "UpDown1", 21, 279, "Edit37", crossSum.min),
-    NUMBER("crossSum.max", "UpDown2", 21, 279, "Edit38", crossSum.max),
+    NUMBER("crossSum.min", "UpDown1", 28, 343, "Edit37", crossSum.min),
+    NUMBER("crossSum.max", "UpDown2", 28, 343, "Edit38", crossSum.max),
     FLAG("minPrimes.on", "CheckBox22", 22, minPrimes.on),
-    NUMBER("minPrimes.min", "UpDown10", 0, 6, "Edit83", minPrimes.min),
+    NUMBER("minPrimes.min", "UpDown10", 0, 7, "Edit83", minPrimes.min),
     FLAG("minEven.on", "CheckBox25", 25, minEven.on),
-    NUMBER("minEven.min", "UpDown15", 0, 6, "Edit89", minEven.min),
+    NUMBER("minEven.min", "UpDown15", 0, 7, "Edit89", minEven.min),
     FLAG("minOdd.on", "CheckBox26", 26, minOdd.on),
-    NUMBER("minOdd.min", "UpDown16", 0, 6, "Edit90", minOdd.min),
+    NUMBER("minOdd.min", "UpDown16", 0, 7, "Edit90", minOdd.min),
     FLAG("forcePair", "CheckBox8", 8, forcePair),
     FLAG("noRunsOfThree", "CheckBox18", 18, noRunsOfThree),
     // The run
@@ -136,4 +136,22 @@ std::optional<int> GeneratorOptions::get(const QString& name) const
 {
     const Field* f = field(name);
     return f ? std::optional<int>(get(*f)) : std::nullopt;
+}
+
+std::span<const GeneratorOptions::MinMaxPair> GeneratorOptions::minMaxPairs()
+{
+    static const std::array pairs{
+        MinMaxPair{field(QStringLiteral("crossSum.min")), field(QStringLiteral("crossSum.max"))},
+        MinMaxPair{field(QStringLiteral("overlapWithSheet.min")),
+                   field(QStringLiteral("overlapWithSheet.max"))},
+    };
+    return pairs;
+}
+
+std::optional<GeneratorOptions::MinMaxPair> GeneratorOptions::reversedPair() const
+{
+    for (const MinMaxPair& pair : minMaxPairs())
+        if (get(*pair.min) > get(*pair.max))
+            return pair;
+    return std::nullopt;
 }

@@ -135,6 +135,16 @@ struct GeneratorOptions
     // By key or by control name.
     static const Field* field(const QString& name);
 
+    // The options that bound a value from below and above; a minimum above its maximum is refused.
+    struct MinMaxPair
+    {
+        const Field* min;
+        const Field* max;
+    };
+    static std::span<const MinMaxPair> minMaxPairs();
+    // The first pair whose minimum lies above its maximum, if any.
+    std::optional<MinMaxPair> reversedPair() const;
+
     // Check boxes as 0/1, radio groups as the item index. set() clamps a number into its range and
     // returns false only for an unknown name.
     bool set(const QString& name, int value);

@@ -86,6 +86,22 @@ struct RowGenerator
 
 } // namespace
 
+QString changeOptionsMessage(const MessageTable& messages, int tipCount)
+{
+    // The texts of older language files name twelve tips whatever was asked for.
+    return messages.text(Msg::ChangeOptionsForAllTips)
+        .replace(QLatin1String("12"), QString::number(tipCount));
+}
+
+QString stoppedMessage(const MessageTable& messages, int settledRows)
+{
+    const QString stopped = messages.text(Msg::Stopped);
+    if (settledRows == 0)
+        return stopped;
+    return stopped + QStringLiteral(" – ") + messages.text(Msg::TipsGenerated) + QStringLiteral(": ") +
+           QString::number(settledRows);
+}
+
 Carry::Carry(const std::vector<DrawRecord>& records)
     : index(records)
 {
@@ -223,6 +239,19 @@ Outcome run(const Inputs& in, RandomSource& random, const Hooks& hooks)
             hooks.rowSettled(sheet);
     }
 
+    // A stop takes back only what the run had not settled yet: the rows it did not reach show what
+    // the player had before, the rows it finished stay.
+    int settled = 0;
+    for (int r = 0; r < TipSheet::Rows; ++r) {
+        const auto& row = sheet.cells[std::size_t(r)];
+        if (sheet.locked[std::size_t(r)])
+            continue;
+        if (row != TipSheet::Row{})
+            ++settled;
+        else if (generator.stopped)
+            sheet.cells[std::size_t(r)] = in.sheet.cells[std::size_t(r)];
+    }
+    outcome.settledRows = settled;
     outcome.candidates = generator.counter;
     outcome.poolSize = pool.size();
     if (generator.counter >= budget)
@@ -232,8 +261,18 @@ Outcome run(const Inputs& in, RandomSource& random, const Hooks& hooks)
     else if (generator.stopped)
         outcome.end = End::Stopped;
 
-    const bool incomplete = outcome.end == End::BudgetUsedUp || outcome.end == End::PoolTooSmall;
-    status(in.messages.text(incomplete ? Msg::ChangeOptionsForAllTips : Msg::TipsGenerated));
+    switch (outcome.end) {
+    case End::BudgetUsedUp:
+    case End::PoolTooSmall:
+        status(changeOptionsMessage(in.messages, sheet.tipCount));
+        break;
+    case End::Stopped:
+        status(stoppedMessage(in.messages, settled));
+        break;
+    default:
+        status(in.messages.text(Msg::TipsGenerated));
+        break;
+    }
     return outcome;
 }
 

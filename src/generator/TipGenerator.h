@@ -97,7 +97,7 @@ enum class End
     Completed,     // "Tipps wurden neu berechnet"
     BudgetUsedUp,  // "Ändern Sie die Parameter …"
     PoolTooSmall,  // fewer than seven distinct numbers in the pool: as BudgetUsedUp, no candidate drawn
-    Stopped,       // a stop request; as Completed
+    Stopped,       // a stop request: the rows not reached get the player's previous rows back
     ReviewAborted, // the review dialog was left without OK or "&Rechnen": nothing generated
 };
 
@@ -106,6 +106,7 @@ struct Outcome
     End end = End::Completed;
     int candidates = 0; // drawn over the whole run
     int poolSize = 0;
+    int settledRows = 0;                  // unlocked rows the run filled
     TipSheet sheet;                       // unsorted and unchecked: the caller checks it
     QString status;                       // the last status text
     std::optional<StatisticSeries> chart; // the last statistic computed for the pool
@@ -120,6 +121,11 @@ struct LockedRowOutOfRange : Error
 };
 
 Outcome run(const Inputs& inputs, RandomSource& random, const Hooks& hooks = {});
+
+// "Ändern Sie die Parameter, um 6 Tipps zu berechnen" with the number of tips asked for.
+QString changeOptionsMessage(const MessageTable& messages, int tipCount);
+// "gestoppt", or with the rows settled before the stop: "gestoppt – Tipps wurden neu berechnet: 3".
+QString stoppedMessage(const MessageTable& messages, int settledRows);
 
 // "3.Tipp:  4 11  17  23  30  38  45  QS: 168"
 QString statusLine(const MessageTable& messages, const Candidate& candidate);

@@ -195,17 +195,19 @@ void CalcPage::numberChanged(const QString& name, int value)
     applyCouplings();
 }
 
-// The lower bound of shared numbers never rises above the upper one, and the two parity minimums
-// together never exceed the six numbers they count.
+// The lower bound of each pair (shared numbers, cross sum) never rises above its upper one, and the
+// two parity minimums together never exceed the seven numbers they count.
 void CalcPage::applyCouplings()
 {
-    const int cells = 6;
-    auto* upper = m_numbers.at(QStringLiteral("UpDown3"));
-    auto* lower = m_numbers.at(QStringLiteral("UpDown9"));
+    const int cells = TipSheet::Cells;
+    for (const auto& pair : GeneratorOptions::minMaxPairs()) {
+        auto* lower = m_numbers.at(QLatin1String(pair.min->control));
+        auto* upper = m_numbers.at(QLatin1String(pair.max->control));
+        lower->setMaximum(upper->value());
+        upper->setMinimum(lower->value());
+    }
     auto* even = m_numbers.at(QStringLiteral("UpDown15"));
     auto* odd = m_numbers.at(QStringLiteral("UpDown16"));
-    lower->setMaximum(upper->value());
-    upper->setMinimum(lower->value());
     even->setMaximum(cells - odd->value());
     odd->setMaximum(cells - even->value());
 }
@@ -282,7 +284,7 @@ QWidget* CalcPage::buildStatistisch()
                     check(c, g.rare, QStringLiteral("seltensten")),
                     chartButton(m_window, c, g.button, Chart{g.kind, true}, QString::fromUtf8(g.hint))});
     page->addWidget(
-        text(c, QStringLiteral("Für höherer Quoten können verschiedene Zahlen  \"benachteiligt\" werden")));
+        text(c, QStringLiteral("Für höhere Quoten können verschiedene Zahlen \"benachteiligt\" werden")));
     line(page, {check(c, "CheckBox19", QStringLiteral("benachbarte Zahlen der letzten Ziehung bevorzugen"))});
     line(page, {check(c, "CheckBox29",
                       QStringLiteral("vermeiden der Zahlen 1-12 (Monat oft getippt durch Datums-Tipper) "))});
@@ -308,12 +310,13 @@ QWidget* CalcPage::buildOptimierung()
                       QStringLiteral("Min/Max bezogen auf Verhältnis jedes Tipps auf jeden Tipp anwenden"))});
     page->addWidget(
         text(c, QStringLiteral("Optimierung der einzelnen Tipps über die vergangenen Ziehungen"), true));
-    line(page, {check(c, "CheckBox9", QStringLiteral("Tipp enspricht noch keiner Ziehung der Datenbank nit "),
-                      kDatabaseHint),
-                number(c, "UpDown6",
-                       QStringLiteral(
-                           "Setzen Sie den Wert auf 5 oder 6 falls Sie die komplette Datenbank verwenden")),
-                new QLabel(QStringLiteral("Richtigen"), c)});
+    line(page,
+         {check(c, "CheckBox9", QStringLiteral("Tipp entspricht noch keiner Ziehung der Datenbank mit "),
+                kDatabaseHint),
+          number(
+              c, "UpDown6",
+              QStringLiteral("Setzen Sie den Wert auf 5 oder 6 falls Sie die komplette Datenbank verwenden")),
+          new QLabel(QStringLiteral("Richtigen"), c)});
     struct Recent
     {
         const char *box, *hits, *draws, *caption;

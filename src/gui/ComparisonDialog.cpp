@@ -44,9 +44,8 @@ void ComparisonDialog::showResult(const Backtest::Result& r)
     QStringList categories;
     for (int k = 0; k <= 7; ++k) {
         double own = 0;
-        if (k <= 6)
-            for (int c = 0; c < 4; ++c)
-                own += r.counts[std::size_t(k)][std::size_t(c)];
+        for (int c = 0; c < 4; ++c)
+            own += r.counts[std::size_t(k)][std::size_t(c)];
         backtest << own;
         random << r.random[std::size_t(k)][0] + r.random[std::size_t(k)][1];
         expected << r.expected[std::size_t(k)][0] + r.expected[std::size_t(k)][1];

@@ -221,12 +221,12 @@ DatabasePage::DatabasePage(LottoZahlen& window, QWidget* parent)
     historyBox->setObjectName(QStringLiteral("GroupBox4"));
     auto* historyLayout = new QVBoxLayout(historyBox);
     auto* backtest = makeButton(historyBox, {"BitBtn9",
-                                             "Historische Analyse der Parameter beginnenden mit oben "
-                                             "gewähltem Datum",
+                                             "Historische Analyse der Parameter beginnend mit dem oben "
+                                             "gewählten Datum",
                                              "Berechnung und Erfolg beginnend mit dem oben gewählten Datum"});
     auto* similarity = makeButton(
-        historyBox, {"BitBtn19", "Historische Analyse beginnend mit dem oben gewähltem Datum", ""});
-    m_recompute = new QCheckBox(QStringLiteral("Neuberechnung  nur wenn ein 3er erzielt wurde"), historyBox);
+        historyBox, {"BitBtn19", "Historische Analyse beginnend mit dem oben gewählten Datum", ""});
+    m_recompute = new QCheckBox(QStringLiteral("Neuberechnung nur, wenn ein 3er erzielt wurde"), historyBox);
     m_recompute->setObjectName(QStringLiteral("CheckBox31"));
     historyLayout->addWidget(backtest);
     historyLayout->addWidget(similarity);
@@ -409,12 +409,14 @@ void DatabasePage::runSimilarity()
     if (m_window.lookupAction)
         m_window.lookupAction();
     m_window.showPage(QStringLiteral("TabSheet1"));
-    const QString answer =
-        m_window.prompts().input(s.messages.text(Msg::SearchThresholdQuestion),
-                                 s.messages.text(Msg::CompareDrawResult), QStringLiteral("6"));
-    const auto threshold = TipSearch::parseThreshold(answer);
+    const auto answer =
+        m_window.prompts().ask(s.messages.text(Msg::CompareDrawResult),
+                               s.messages.text(Msg::SearchThresholdQuestion), QStringLiteral("6"));
+    if (!answer)
+        return;
+    const auto threshold = TipSearch::parseThreshold(*answer);
     if (!threshold) {
-        m_window.prompts().error(TipSearch::notANumberMessage(answer));
+        m_window.prompts().error(TipSearch::notANumberMessage(*answer));
         return;
     }
     const auto goOn = [this, &s](const QDate& found) {

@@ -40,9 +40,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -65,7 +69,7 @@ LottoZahlen::LottoZahlen(const Options& options, QWidget* parent)
     // The texts composed away from the window start in the window's language, German.
     MessageTable::makeCurrent(session().messages);
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Torvanes Numerant for Lotto Max Lotto 7 / 49"));
+    showGameInTitle();
 
     m_panel0 = new QLabel(this);
     m_panel0->setObjectName(QStringLiteral("StatusPanel0"));
@@ -100,6 +104,7 @@ LottoZahlen::LottoZahlen(const Options& options, QWidget* parent)
     connect(&c, &SessionController::updateProgress, this, &LottoZahlen::setProgress);
     connect(&c, &SessionController::hitSound, this, [this](const QString& path) { m_sound->play(path); });
     connect(&c, &SessionController::runStateChanged, this, &LottoZahlen::setBusy);
+    connect(&c, &SessionController::drawChanged, this, &LottoZahlen::showGameInTitle);
     connect(&c, &SessionController::generatorStage, this, [this](TipGenerator::Stage stage) {
         showPage(stage == TipGenerator::Stage::Statistic ? QStringLiteral("TabSheet5")
                                                          : QStringLiteral("TabSheet1"));
@@ -141,6 +146,16 @@ LottoZahlen::LottoZahlen(const Options& options, QWidget* parent)
     setMinimumSize(DesignedWidth, height() * 3 / 4);
 }
 
+void LottoZahlen::showGameInTitle()
+{
+    // The game of the draw on display (the game in force today before any draw is shown).
+    const Session& s = session();
+    const Game game = s.gameOn(s.drawShown ? DrawDate::toQDate(s.current.date) : QDate::currentDate());
+    setWindowTitle(QStringLiteral("Torvanes Numerant for Lotto Max %1 / %2")
+                       .arg(game.numbersPerDraw)
+                       .arg(game.highestNumber));
+}
+
 LottoZahlen::~LottoZahlen()
 {
     qApp->removeEventFilter(this);
@@ -156,11 +171,24 @@ void LottoZahlen::buildMenu()
         action->setShortcut(key);
         return action;
     };
-    connect(
-        addItem("Aktualisieren1", QStringLiteral("&Aktualisieren"), QKeySequence(QStringLiteral("Ctrl+A"))),
-        &QAction::triggered, this, &LottoZahlen::runUpdate);
-    auto* generate =
-        addItem("Berechnen1", QStringLiteral("&Berechnen"), QKeySequence(QStringLiteral("Ctrl+R")));
+    // A title only opens its menu: exploring the menu bar must not replace the sheet or fetch draws.
+    auto addMenu = [&](const char* name, const QString& caption) {
+        auto* sub = menu->addMenu(caption);
+        sub->setObjectName(QLatin1String(name));
+        sub->menuAction()->setObjectName(QLatin1String(name));
+        return sub;
+    };
+    auto addEntry = [&](QMenu* sub, const char* name, const QString& caption, const QKeySequence& key) {
+        auto* action = sub->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(key);
+        return action;
+    };
+    connect(addEntry(addMenu("AktualisierenMenu1", QStringLiteral("&Aktualisieren")), "Aktualisieren1",
+                     QStringLiteral("Ziehungen &aktualisieren"), QKeySequence(QStringLiteral("Ctrl+A"))),
+            &QAction::triggered, this, &LottoZahlen::runUpdate);
+    auto* generate = addEntry(addMenu("BerechnenMenu1", QStringLiteral("&Berechnen")), "Berechnen1",
+                              QStringLiteral("Tipps &berechnen"), QKeySequence(QStringLiteral("Ctrl+R")));
     // The menu item stops what the generator's button stops.
     addStopControl(generate, TipPage::GeneratorStops);
     connect(generate, &QAction::triggered, this, [this] { m_tipPage->generateOrStop(); });
@@ -560,7 +588,12 @@ void LottoZahlen::openWrittenFile(const QString& path, const QString& saved, con
 
 void LottoZahlen::openHelp()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(m_programFiles + QStringLiteral("Numerant.pdf")));
+    const QString path = m_programFiles + QStringLiteral("Numerant.pdf");
+    // Without the file or a program for it, the menu entry must not simply do nothing.
+    if (!QFileInfo::exists(path))
+        m_prompts.information(say(Msg::ManualMissing).arg(QDir::toNativeSeparators(path)));
+    else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        m_prompts.information(say(Msg::ManualNotOpened) + QLatin1Char('\n') + QDir::toNativeSeparators(path));
 }
 
 void LottoZahlen::openHomeFolder()
@@ -607,7 +640,25 @@ void LottoZahlen::startUp()
     m_controller.everythingChanged();
     // Without a stored size the window widens to what the pages show (the draw bar with seven numbers).
     if (width() == DesignedWidth)
-        widenToFitPages();
+        fitFirstStart();
+}
+
+void LottoZahlen::fitFirstStart()
+{
+    widenToFitPages();
+    // Every menu title in sight, none behind the menu bar's extension arrow.
+    resize(std::max(width(), menuBar()->sizeHint().width()), height());
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    // Centred and whole on the screen, frame included, also on a small display.
+    const QRect room = screen->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    resize(std::min(width(), room.width() - frame.width()),
+           std::min(height(), room.height() - frame.height()));
+    const QSize outer = size() + frame;
+    move(room.x() + std::max(0, (room.width() - outer.width()) / 2),
+         room.y() + std::max(0, (room.height() - outer.height()) / 2));
 }
 
 void LottoZahlen::showEvent(QShowEvent* event)
@@ -723,9 +774,14 @@ bool LottoZahlen::eventFilter(QObject* watched, QEvent* event)
         m_hint = QString();
         break;
     case QEvent::ShortcutOverride: {
-        // A text field or spin box would take Ctrl+A as select-all; in this window it is the update.
+        // The menu's keys win over a field's own use of them, except select-all: in a text or number
+        // field Ctrl+A selects the text as everywhere else, and starts the update only elsewhere.
         const auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());
+        if (key->matches(QKeySequence::SelectAll) &&
+            (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget) ||
+             qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QTextEdit*>(widget)))
+            break;
         for (const QAction* action : findChildren<QAction*>()) {
             if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == pressed) {
                 event->ignore();

@@ -126,6 +126,10 @@ private:
     static constexpr int DesignedWidth = 604;
     void exportLanguage();
     void setBusy(bool busy);
+    // "Torvanes Numerant for Lotto Max 7 / 50": the game of the draw on display.
+    void showGameInTitle();
+    // The first start's size: every menu and the whole draw bar, centred and whole on the screen.
+    void fitFirstStart();
 
     SessionController m_controller;
     std::unique_ptr<WindowSettings> m_settings;

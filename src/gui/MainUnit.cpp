@@ -31,7 +31,6 @@ MainUnit::MainUnit(QWidget* parent)
     setObjectName(QStringLiteral("MailerForm"));
     setWindowTitle(QStringLiteral("Torvanes Numerant Email-Client"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setProperty("tag", 8);
 
     // Fields in the order of the settings and language files; each label is named after its place.
     int labelNumber = 0;
@@ -65,7 +64,7 @@ MainUnit::MainUnit(QWidget* parent)
     m_subject->setText(QString::fromUtf8(MailMessage::DefaultSubject));
     m_receipt = new QCheckBox(QStringLiteral("Empfangsbestätigung"), this);
     m_receipt->setObjectName(QStringLiteral("Bestaetigung"));
-    m_receipt->setChecked(true);
+    m_receipt->setChecked(false);
     fields->addWidget(m_receipt, 3, 1);
     fields->setColumnStretch(1, 1);
     fields->setColumnStretch(3, 1);
@@ -109,7 +108,7 @@ MainUnit::MainUnit(QWidget* parent)
     htmlRow->addWidget(toHtml);
 
     auto* attachmentLabel = new QLabel(
-        QStringLiteral("Wählen Sie Dateien, die als Anhang der E-Mail gesendet werden sollen"), this);
+        QStringLiteral("Wählen Sie Dateien, die als Anhang mit der E-Mail gesendet werden sollen"), this);
     attachmentLabel->setObjectName(QStringLiteral("Label%1").arg(++labelNumber));
     auto* attachmentRow = new QHBoxLayout;
     attachmentRow->addWidget(m_attachments, 1);

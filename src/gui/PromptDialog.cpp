@@ -53,6 +53,16 @@ QString Prompts::input(const QString& caption, const QString& prompt, const QStr
     return ok ? text : preset;
 }
 
+std::optional<QString> Prompts::ask(const QString& caption, const QString& prompt, const QString& preset)
+{
+    shown << prompt;
+    if (auto a = takeAnswer())
+        return a->isNull() ? std::nullopt : a;
+    bool ok = false;
+    const QString text = QInputDialog::getText(m_parent, caption, prompt, QLineEdit::Normal, preset, &ok);
+    return ok ? std::optional<QString>(text) : std::nullopt;
+}
+
 QString Prompts::saveFileName(const QString& proposedPath, const QString& filter,
                               const QString& defaultSuffix)
 {

@@ -19,6 +19,8 @@ public:
     bool yesNo(const QString& text, const QString& title);
     // Input box: returns the entered text, or the preset when cancelled (as the program's input box does).
     QString input(const QString& caption, const QString& prompt, const QString& preset);
+    // Input box for a question that may be called off: nothing when cancelled (a null test answer).
+    std::optional<QString> ask(const QString& caption, const QString& prompt, const QString& preset);
     // File dialogs: an empty result means cancelled.
     QString saveFileName(const QString& proposedPath, const QString& filter, const QString& defaultSuffix);
     QString openFileName(const QString& directory, const QString& filter, const QString& defaultSuffix);

@@ -1,6 +1,7 @@
 #include "gui/TipPage.h"
 
 #include "draws/DrawDate.h"
+#include "draws/GameEras.h"
 #include "generator/LuckyNumber.h"
 #include "gui/LanguageView.h"
 #include "gui/LottoZahlen.h"
@@ -347,7 +348,7 @@ TipPage::TipPage(LottoZahlen& window, QWidget* parent)
     panel->addWidget(clear);
     m_generate = makeButton<QPushButton>(
         bottom, "BitBtn4", QStringLiteral("Tipps &berechnen"),
-        QStringLiteral("Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet"));
+        QStringLiteral("Die eingestellte Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet"));
     connect(m_generate, &QPushButton::clicked, this, &TipPage::generateOrStop);
     panel->addWidget(m_generate);
     m_tipCount = new QSpinBox(bottom);
@@ -388,7 +389,18 @@ void TipPage::buildRows(QWidget* area)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(2);
     grid->setVerticalSpacing(3);
+    // Headers name the columns beside the numbers; the rows start below them.
+    const std::pair<const char*, const char*> headers[] = {{"LabelTreffer", "Treffer"},
+                                                           {"LabelQuersumme", "QS"}};
+    for (int h = 0; h < 2; ++h) {
+        auto* header = new QLabel(QString::fromUtf8(headers[h].second), area);
+        header->setObjectName(QLatin1String(headers[h].first));
+        header->setContentsMargins(h == 0 ? 4 : 0, 0, 0, 0);
+        header->setAlignment(h == 0 ? Qt::AlignLeft | Qt::AlignBottom : Qt::AlignRight | Qt::AlignBottom);
+        grid->addWidget(header, 0, 2 + TipSheet::Cells + h);
+    }
     for (int row = 0; row < TipSheet::Rows; ++row) {
+        const int line = row + 1;
         auto* label = new ClickableLabel(QStringLiteral("%1. Tipp").arg(row + 1), area);
         label->setObjectName(QLatin1String(Rows[row].label));
         label->setToolTip(QString::fromUtf8(LockHint));
@@ -396,7 +408,7 @@ void TipPage::buildRows(QWidget* area)
         connect(label, &ClickableLabel::clicked, this,
                 [this, row] { m_window.guarded([this, row] { m_window.controller().toggleLock(row); }); });
         m_rowLabels[row] = label;
-        grid->addWidget(label, row, 0);
+        grid->addWidget(label, line, 0);
         for (int col = 0; col < TipSheet::Cells; ++col) {
             auto* cell = new QLineEdit(area);
             cell->setObjectName(QStringLiteral("Edit%1").arg(TipSheet::FirstEdit[row] + col));
@@ -406,7 +418,7 @@ void TipPage::buildRows(QWidget* area)
             cell->installEventFilter(this);
             connect(cell, &QLineEdit::textChanged, this, [this, row, col] { cellChanged(row, col); });
             m_cells[row][col] = cell;
-            grid->addWidget(cell, row, 1 + col);
+            grid->addWidget(cell, line, 1 + col);
         }
         auto* hit = new QLabel(area);
         hit->setObjectName(QLatin1String(Rows[row].hit));
@@ -422,15 +434,15 @@ void TipPage::buildRows(QWidget* area)
                                              QString::fromUtf8(EditHint).arg(row + 1));
         edit->setObjectName(QStringLiteral("Tipp%1Edit").arg(row + 1));
         connect(edit, &QToolButton::clicked, this, guarded([this, row] { editRow(row); }));
-        grid->addWidget(edit, row, 1 + TipSheet::Cells);
-        grid->addWidget(hit, row, 2 + TipSheet::Cells);
-        grid->addWidget(crossSum, row, 3 + TipSheet::Cells);
+        grid->addWidget(edit, line, 1 + TipSheet::Cells);
+        grid->addWidget(hit, line, 2 + TipSheet::Cells);
+        grid->addWidget(crossSum, line, 3 + TipSheet::Cells);
         auto* prizeClass = new QLabel(area);
         prizeClass->setObjectName(QStringLiteral("Klasse%1").arg(row + 1));
         prizeClass->setMinimumWidth(64);
         prizeClass->setContentsMargins(6, 0, 0, 0);
         m_classLabels[row] = prizeClass;
-        grid->addWidget(prizeClass, row, 4 + TipSheet::Cells);
+        grid->addWidget(prizeClass, line, 4 + TipSheet::Cells);
     }
     grid->setColumnMinimumWidth(0, 52);
     grid->setColumnMinimumWidth(1 + TipSheet::Cells, 24);
@@ -617,12 +629,15 @@ void TipPage::searchDraws()
 {
     SessionController& c = m_window.controller();
     const Session& s = c.session();
-    const QString answer = m_window.prompts().input(TipSearch::thresholdCaption(s.messages),
-                                                    TipSearch::thresholdPrompt(s.messages),
-                                                    QLatin1String(TipSearch::DefaultThreshold));
-    const auto threshold = TipSearch::parseThreshold(answer);
+    // Cancelled, the search does not run: the chart and the draw on display stay as they were.
+    const auto answer = m_window.prompts().ask(TipSearch::thresholdCaption(s.messages),
+                                               TipSearch::thresholdPrompt(s.messages),
+                                               QLatin1String(TipSearch::DefaultThreshold));
+    if (!answer)
+        return;
+    const auto threshold = TipSearch::parseThreshold(*answer);
     if (!threshold) {
-        m_window.prompts().error(TipSearch::notANumberMessage(answer));
+        m_window.prompts().error(TipSearch::notANumberMessage(*answer));
         return;
     }
     // The finds go into a list; the question at each find only when asked for.
@@ -745,6 +760,8 @@ void TipPage::mailSheet()
     const Session& s = m_window.session();
     MainUnit& dialog = m_window.mailDialog();
     dialog.setSubject(TipMail::subject(s.today));
-    dialog.setBodyLines(TipMail::bodyLines(s.sheet));
+    // The tips are for the draw after the one on display; before any draw is shown, the next from today.
+    const QDate after = s.drawShown ? DrawDate::toQDate(s.current.date) : s.today.addDays(-1);
+    dialog.setBodyLines(TipMail::bodyLines(s.sheet, GameEras::nextDrawDay(after, s.gameRules)));
     dialog.exec();
 }

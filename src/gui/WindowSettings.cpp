@@ -62,8 +62,10 @@ void WindowSettings::restoreGroups()
     // With no language stored yet, the first start speaks the system's language if it is one of ours.
     if (!store().exists(QStringLiteral("Sprache")))
         s.language = LanguageFiles::systemLanguage();
-    m_notes += StoredSettings::restoreGroup2(store(), s);
+    // The cells are checked against the stored rules' widest game, so the rules come first.
     StoredSettings::restoreGameRules(store(), s);
+    m_notes += StoredSettings::restoreGroup2(store(), s);
+    StoredSettings::restoreLocks(store(), s);
     // The hidden "Main Draw only" box copies itself into the session; keep it in step.
     if (auto* mainDrawOnly = m_window.control<QCheckBox>(QStringLiteral("CheckBox16")))
         mainDrawOnly->setChecked(s.mainDrawOnly);

@@ -283,9 +283,12 @@ void Zahlenwahl::showCount()
         hint = say(Msg::TickedLineNeeds).arg(ticked.size()).arg(TipSheet::Cells);
     }
     m_count->setToolTip(hint);
+    // The colour of a fitting count comes from the dialog: the label's own palette may still be red
+    // from a count before.
     QPalette palette = m_count->palette();
-    palette.setColor(QPalette::WindowText,
-                     fits ? palette.color(QPalette::Active, QPalette::WindowText) : QColor(255, 0, 0));
+    palette.setColor(QPalette::WindowText, fits
+                                               ? this->palette().color(QPalette::Active, QPalette::WindowText)
+                                               : QColor(255, 0, 0));
     m_count->setPalette(palette);
     // The status bar says it after every change; too many numbers matter more than one box's weight.
     if (ticked.size() > m_most)

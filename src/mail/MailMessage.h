@@ -8,8 +8,8 @@
 // bodies are texts with '\n' between lines; attachments are file paths, blank entries ignored.
 struct MailMessage
 {
-    static constexpr const char* DefaultFromName = "Torvane Software";
-    static constexpr const char* DefaultToName = "Torvane Service";
+    static constexpr const char* DefaultFromName = "";
+    static constexpr const char* DefaultToName = "";
     static constexpr const char* DefaultSubject = "Bitte vergeben Sie einen Betreff für Ihre Nachricht";
     static constexpr const char* Mailer = "Torvane Software";
 
@@ -20,7 +20,7 @@ struct MailMessage
     QString cc;
     QString bcc;
     QString subject = QString::fromUtf8(DefaultSubject);
-    bool receipt = true; // Return-Receipt-To the sender
+    bool receipt = false; // Return-Receipt-To the sender, only when asked for
     QString body;
     QString htmlBody;
     QStringList attachments;

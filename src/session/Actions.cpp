@@ -208,14 +208,8 @@ BacktestRun backtest(Session& s, std::int32_t luckyNumber, bool recomputeOnlyAft
     run.reportPath = s.home + QLatin1String(ReportFile::BacktestName);
     ReportFile::write(run.reportPath, LanguageFiles::encode8Bit(Backtest::report(run.result, s.messages),
                                                                 LanguageFiles::codePageOf(s.language)));
-    if (run.result.steps > 0) {
-        s.sheet = run.result.sheet;
-        s.setSelectedDate(DrawDate::toQDate(run.result.lastDay));
-    }
-    const bool settled = s.sheetSettled;
-    s.sheetSettled = true;
-    lookupIn(s, records);
-    s.sheetSettled = settled;
+    // The backtest works on its own copy of the sheet: the player's rows, the draw on display and the
+    // chosen date are as they were, so the next analysis starts where the player left it.
     return run;
 }
 

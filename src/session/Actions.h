@@ -54,9 +54,9 @@ TipSearch::Outcome search(Session& session, int threshold,
                           const std::function<bool(const TipSearch::Stop&)>& goOn,
                           const std::function<void()>& shown = {});
 
-// The parameter backtest from the selected date over one read of the draw file. On
-// completion the report "Test.txt" is written to the home folder and the sheet, the current draw and
-// the selected date are what the last step left; a stop writes nothing and changes nothing.
+// The parameter backtest from the selected date over one read of the draw file, on a copy of the
+// sheet. On completion the report "Test.txt" is written to the home folder; the sheet, the current draw
+// and the selected date stay as they were. A stop writes nothing.
 struct BacktestRun
 {
     Backtest::Result result;

@@ -527,11 +527,32 @@ void restoreGameRules(const SettingsStore& store, Session& session)
     }
 }
 
+namespace {
+QString lockKey(int row)
+{
+    return QStringLiteral("TippGesperrt%1").arg(row + 1);
+}
+} // namespace
+
+void restoreLocks(const SettingsStore& store, Session& session)
+{
+    for (int r = 0; r < TipSheet::Rows; ++r) {
+        try {
+            if (store.exists(lockKey(r)))
+                session.sheet.locked[std::size_t(r)] = store.readBool(lockKey(r));
+        } catch (const SettingsStore::ReadError&) {
+            // the row stays unlocked
+        }
+    }
+}
+
 QStringList restoreAll(const SettingsStore& store, Session& session)
 {
     QStringList notes = restoreGroup1(store, session);
-    notes += restoreGroup2(store, session);
+    // The cells are checked against the stored rules' widest game, so the rules come first.
     restoreGameRules(store, session);
+    notes += restoreGroup2(store, session);
+    restoreLocks(store, session);
     notes += restoreTicketNumber(store, session);
     notes += restoreProxyAndStartDate(store, session);
     session.applyStartUpRules();
@@ -570,6 +591,8 @@ void save(SettingsStore& store, const Session& session, const WindowState& windo
         else
             store.writeText(name, QString::number(session.options.notInDatabase.hits));
     }
+    for (int r = 0; r < TipSheet::Rows; ++r)
+        store.writeBool(lockKey(r), session.sheet.locked[std::size_t(r)]);
     store.writeText(QStringLiteral("ProxyHostEdit"), session.proxyHost);
     store.writeText(QStringLiteral("ProxyPortEdit"), session.proxyPort);
     store.writeText(UpdateServerKey, session.updateServer);

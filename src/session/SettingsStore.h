@@ -135,6 +135,8 @@ QStringList restoreGroup2(const SettingsStore& store, Session& session);
 QStringList restoreTicketNumber(const SettingsStore& store, Session& session); // unreadable: skipped
 // "Spielregeln": 0 as played, 1 classic; anything else keeps the default.
 void restoreGameRules(const SettingsStore& store, Session& session);
+// The row locks ("TippGesperrt1".."TippGesperrt12"); stores of older versions have none.
+void restoreLocks(const SettingsStore& store, Session& session);
 QStringList restoreProxyAndStartDate(const SettingsStore& store, Session& session);
 // Every step in start-up order, with start-up's rule for a start date within the last seven days.
 QStringList restoreAll(const SettingsStore& store, Session& session);

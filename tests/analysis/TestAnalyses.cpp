@@ -70,7 +70,7 @@ private slots:
         }
         QCOMPARE(checked, 3 * steps); // three tips a step, none with seven hits
         QCOMPARE(weekend, 0);         // Fridays only
-        QCOMPARE(Backtest::report(r, m_messages).split(QStringLiteral("\r\n")).at(15),
+        QCOMPARE(Backtest::report(r, m_messages).split(QStringLiteral("\r\n")).at(17),
                  QString::number(steps) + QStringLiteral(" Ziehungen"));
     }
 
@@ -83,12 +83,13 @@ private slots:
         const auto r = Backtest::run(in);
         QCOMPARE(r.steps, 0);
         QCOMPARE(Backtest::report(r, m_messages),
-                 QStringLiteral("Aktuelle Einstellung brachten für Sa. bzw. Mi.\r\n"
+                 QStringLiteral("Die aktuellen Einstellungen brachten für Di. und Fr.\r\n"
                                 "0x\t=>\t0\t=>\t0\r\n0x + Bonus\t=>\t0\t=>\t0\r\n1x\t=>\t0\t=>\t0\r\n"
                                 "1x + Bonus\t=>\t0\t=>\t0\r\n2x\t=>\t0\t=>\t0\r\n2x + Bonus\t=>\t0\t=>\t0\r\n"
                                 "3x\t=>\t0\t=>\t0\r\n3x + Bonus\t=>\t0\t=>\t0\r\n4x\t=>\t0\t=>\t0\r\n"
                                 "4x + Bonus\t=>\t0\t=>\t0\r\n5x\t=>\t0\t=>\t0\r\n5x + Bonus\t=>\t0\t=>\t0\r\n"
-                                "6x\t=>\t0\t=>\t0\r\n\r\n0 Ziehungen\r\n"));
+                                "6x\t=>\t0\t=>\t0\r\n6x + Bonus\t=>\t0\t=>\t0\r\n7x\t=>\t0\t=>\t0\r\n"
+                                "\r\n0 Ziehungen\r\n"));
     }
 
     void weekendDrawsFillTheFirstColumn()
@@ -241,10 +242,7 @@ private slots:
                 }
                 return std::popcount(ma & mb);
             };
-            auto tally = [](Similarity::Table& t, int n) {
-                if (n < 7)
-                    ++t[std::size_t(n)];
-            };
+            auto tally = [](Similarity::Table& t, int n) { ++t[std::size_t(n)]; };
             for (std::size_t b = 0; b < draws.size(); ++b) {
                 if (draws[b]->datum < start)
                     continue;

@@ -120,7 +120,7 @@ private slots:
         QVERIFY(!TipSearch::parseThreshold(QStringLiteral("fünf")));
         Session s;
         QCOMPARE(TipSearch::stopQuestion(s.messages, {QDate(2015, 1, 3), 1, 6, false}),
-                 QStringLiteral("Ein Treffer gefunden am :03.01.2015   Weiter?"));
+                 QStringLiteral("Ein Treffer gefunden am 03.01.2015   Weiter?"));
     }
 };
 

@@ -89,6 +89,11 @@ private slots:
         QTest::addRow("year 9999")       << QStringList{"search", "--date", "31.12.9999", "--tip", "1,2,3,4,5,6,7"} << 2 << "lies outside";
         QTest::addRow("--set above")     << QStringList{"generate", "--seed", "1", "--set", "UpDown7=100000"} << 2 << "lies outside";
         QTest::addRow("--set below")     << QStringList{"generate", "--seed", "1", "--set", "UpDown7=-1"} << 2 << "lies outside";
+        // A minimum above its maximum would let no tip pass; the old six-number bounds are gone.
+        QTest::addRow("cross sum reversed") << QStringList{"generate", "--seed", "1", "--set", "crossSum.min=200", "--set", "UpDown2=150"} << 2 << "crossSum.min=200 lies above crossSum.max=150";
+        QTest::addRow("overlap reversed")   << QStringList{"backtest", "--seed", "1", "--set", "overlapWithSheet.min=3"} << 2 << "overlapWithSheet.min=3 lies above overlapWithSheet.max=2";
+        QTest::addRow("cross sum below 28") << QStringList{"generate", "--seed", "1", "--set", "crossSum.min=27"} << 2 << "lies outside 28..343";
+        QTest::addRow("eight primes")       << QStringList{"generate", "--seed", "1", "--set", "minPrimes.min=8"} << 2 << "lies outside 0..7";
         QTest::addRow("endless tip file") << QStringList{"print", "--tip-file", "/dev/zero"} << 1 << "größer als 1048576 Bytes";
         // clang-format on
     }

@@ -47,7 +47,7 @@ private slots:
         QCOMPARE(outcome.end, End::Completed);
         QCOMPARE(s.status, QStringLiteral("Tipps wurden neu berechnet"));
         QVERIFY(status.contains(QStringLiteral("Beginn der Tippberechnung")));
-        QVERIFY(status.contains(QStringLiteral("Berechnung der  aussehenden Zahlen")));
+        QVERIFY(status.contains(QStringLiteral("Berechnung der  aussetzenden Zahlen")));
         QCOMPARE(stages.first(), TipGenerator::Stage::Statistic);
         QCOMPARE(stages.last(), TipGenerator::Stage::Rows);
         QVERIFY(s.sheetSettled);
@@ -120,7 +120,7 @@ private slots:
 
         QCOMPARE(outcome.end, End::BudgetUsedUp);
         QCOMPARE(outcome.candidates, 1000);
-        QCOMPARE(s.status, QStringLiteral("Ändern Sie die Parameter um 12 Tipps zuberechnen"));
+        QCOMPARE(s.status, QStringLiteral("Ändern Sie die Parameter, um 6 Tipps zu berechnen"));
         QCOMPARE(forcedPair.size(), std::size_t(1000));
         QVERIFY(forcedPair[498] && !forcedPair[499]); // dropped from candidate 500 on
         QVERIFY(s.options.forcePair);                 // the option itself stays
@@ -181,6 +181,9 @@ private slots:
         Session& s = home.session;
         s.options.minPrimes.on = true;
         s.options.minPrimes.min = 6; // nothing passes, so the stop decides
+        for (int r = 0; r < TipSheet::Rows; ++r)
+            s.sheet.cells[std::size_t(r)] = {1, 2, 3, 4, 5, 6, 8 + r};
+        const TipSheet before = s.sheet;
         int asked = 0;
         TipGenerator::Hooks hooks;
         hooks.stopRequested = [&] { return ++asked > 3; };
@@ -188,9 +191,39 @@ private slots:
         QCOMPARE(outcome.end, End::Stopped);
         QCOMPARE(outcome.candidates, 3);
         QCOMPARE(asked, 4); // not asked again for the rows that follow
-        QCOMPARE(s.status, QStringLiteral("Tipps wurden neu berechnet"));
-        for (const Row& r : s.sheet.cells)
-            QVERIFY(empty(r));
+        // Nothing was settled: the player's rows are back, and the status says the run was stopped.
+        QCOMPARE(s.status, QStringLiteral("gestoppt"));
+        QCOMPARE(outcome.settledRows, 0);
+        QCOMPARE(s.sheet.cells, before.cells);
+    }
+
+    // Rows settled before the stop stay; the rows not reached get the player's rows back.
+    void stopKeepsTheSettledRows()
+    {
+        Fixture::Home home(m_draws);
+        Session& s = home.session;
+        s.random.seed = 4711;
+        s.sheet.tipCount = 6;
+        for (int r = 0; r < TipSheet::Rows; ++r)
+            s.sheet.cells[std::size_t(r)] = {1, 2, 3, 4, 5, 6, 8 + r};
+        s.sheet.cells[1] = {};
+        s.sheet.cells[3] = {9, 10, 11, 12, 13, 14, 15};
+        s.sheet.locked[3] = true;
+        const TipSheet before = s.sheet;
+        int settledSeen = 0;
+        TipGenerator::Hooks hooks;
+        hooks.rowSettled = [&](const TipSheet&) { ++settledSeen; };
+        hooks.stopRequested = [&] { return settledSeen >= 2; };
+        const auto outcome = Actions::generate(s, hooks);
+        QCOMPARE(outcome.end, End::Stopped);
+        QCOMPARE(outcome.settledRows, 2);
+        QCOMPARE(s.status, QStringLiteral("gestoppt – Tipps wurden neu berechnet: 2"));
+        for (int r : {0, 1}) {
+            QVERIFY(s.sheet.rowComplete(r));
+            QVERIFY(s.sheet.cells[std::size_t(r)] != before.cells[std::size_t(r)]);
+        }
+        for (int r = 2; r < TipSheet::Rows; ++r)
+            QCOMPARE(s.sheet.cells[std::size_t(r)], before.cells[std::size_t(r)]);
     }
 
     // Open-ended cases: each ends orderly with the state put back.
@@ -205,7 +238,7 @@ private slots:
         const auto outcome = Actions::generate(s);
         QCOMPARE(outcome.end, End::PoolTooSmall);
         QCOMPARE(outcome.candidates, 0);
-        QCOMPARE(s.status, QStringLiteral("Ändern Sie die Parameter um 12 Tipps zuberechnen"));
+        QCOMPARE(s.status, QStringLiteral("Ändern Sie die Parameter, um 6 Tipps zu berechnen"));
         QCOMPARE(s.sheet.cells[0], (Row{1, 2, 3, 4, 5, 6, 7}));
         QVERIFY(empty(s.sheet.cells[1]));
         QVERIFY(s.sheetSettled);

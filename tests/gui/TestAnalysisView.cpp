@@ -4,6 +4,7 @@
 #include "gui/PrintView.h"
 
 #include <QAbstractButton>
+#include <QDateEdit>
 #include <QDesktopServices>
 #include <QFile>
 #include <QTest>
@@ -54,6 +55,9 @@ private slots:
     {
         Session& s = m_window->session();
         s.setSelectedDate(QDate(2018, 6, 1));
+        s.sheet.cells[0] = {3, 9, 14, 22, 30, 41, 47};
+        s.sheet.cells[1] = {};
+        const TipSheet before = s.sheet;
         m_window->prompts().nextAnswers = {QStringLiteral("4711")};
         button("BitBtn9")->click();
         QVERIFY(QFile::exists(report("Test.txt")));
@@ -63,7 +67,10 @@ private slots:
         QVERIFY(comparison && comparison->isVisible());
         QVERIFY(comparison->verdictText().contains(QStringLiteral("zufällige Tipps")));
         QCOMPARE(comparison->values().size(), 3);
-        QCOMPARE(s.selectedDate, QDate(2018, 12, 28)); // the last draw reached
+        // The backtest worked on its own copy: the player's rows and chosen date are as they were.
+        QCOMPARE(s.selectedDate, QDate(2018, 6, 1));
+        QVERIFY(s.sheet.cells == before.cells);
+        QCOMPARE(m_window->control<QDateEdit>(QStringLiteral("DateTimePicker1"))->date(), QDate(2018, 6, 1));
         QVERIFY(!m_window->isBusy() && button("SpeedButton11")->isEnabled());
         // The printout carries the report with its verdict, and the ticket the lucky number.
         const PrintDocument::Document printed = m_window->printView().document(false);
@@ -96,7 +103,7 @@ private slots:
         m_window->prompts().nextAnswers = {QStringLiteral("3"), QStringLiteral("no")};
         button("BitBtn19")->click();
         QVERIFY(!QFile::exists(report("Test.rtf")));
-        QVERIFY(m_window->prompts().shown.last().startsWith(QStringLiteral("Ein Treffer gefunden am :")));
+        QVERIFY(m_window->prompts().shown.last().startsWith(QStringLiteral("Ein Treffer gefunden am ")));
 
         m_window->prompts().nextAnswers = {QStringLiteral("7")};
         button("BitBtn19")->click();

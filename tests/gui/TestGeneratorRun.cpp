@@ -78,7 +78,7 @@ private slots:
         QVERIFY(s.options.forcePair);
 
         spin("UpDown16")->setValue(4);
-        QCOMPARE(spin("UpDown15")->maximum(), 2);
+        QCOMPARE(spin("UpDown15")->maximum(), 3); // even and odd count seven numbers together
         spin("UpDown3")->setValue(1);
         QCOMPARE(spin("UpDown9")->maximum(), 1);
         spin("UpDown3")->setValue(3);
@@ -115,8 +115,9 @@ private slots:
     {
         Session& s = window().session();
         s.options.budgetThousands = 30000; // 30 million candidates, and no cross sum passes
-        s.options.crossSum.min = 279;
-        s.options.crossSum.max = 21;
+        s.options.crossSum.min = 28;       // only 1..7 passes: practically never drawn
+        s.options.crossSum.max = 28;
+        s.sheet.cells[1] = {4, 9, 15, 22, 31, 40, 47};
         window().controller().everythingChanged();
         QString captionWhileRunning, statusWhileRunning, captionAfterStop;
         bool clearLiveWhileRunning = true;
@@ -136,8 +137,11 @@ private slots:
         QVERIFY2(statusWhileRunning.startsWith(QStringLiteral("1.Tipp:  ")), qPrintable(statusWhileRunning));
         QCOMPARE(captionAfterStop, QString());
         QCOMPARE(runButton()->text(), QStringLiteral("Tipps &berechnen"));
-        QCOMPARE(window().statusText(), QStringLiteral("Tipps wurden neu berechnet"));
+        QCOMPARE(window().statusText(), QStringLiteral("gestoppt"));
         QVERIFY(!s.sheet.rowComplete(0));
+        // The player's row is back in the sheet and on screen.
+        QCOMPARE(s.sheet.cells[1], (TipSheet::Row{4, 9, 15, 22, 31, 40, 47}));
+        QCOMPARE(window().control<QLineEdit>(QStringLiteral("Edit8"))->text(), QStringLiteral("4"));
         QVERIFY(!window().isBusy());
         QVERIFY(!clearLiveWhileRunning && clear->isEnabled());
     }

@@ -8,14 +8,18 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,6 +40,7 @@ private slots:
     void windowActions();
     void qtTextsInTheInterfaceLanguage();
     void menuShortcutsWinInFields();
+    void optionPairsAndRangesForSevenNumbers();
 
 private:
     QString home(const QTemporaryDir& dir) const { return dir.path() + QLatin1Char('/'); }
@@ -52,7 +57,11 @@ void TestMainWindow::frame()
     LottoZahlen window(LottoZahlen::Options{home(dir), false});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.windowTitle(), QStringLiteral("Torvanes Numerant for Lotto Max Lotto 7 / 49"));
+    // The title names the game of the draw on display, or of today before one is shown.
+    window.controller().setGameRules(GameRules::AsPlayed);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Torvanes Numerant for Lotto Max 7 / 52"));
+    window.controller().setGameRules(GameRules::Classic);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Torvanes Numerant for Lotto Max 7 / 49"));
 
     auto* pages = window.control<QTabWidget>(QStringLiteral("PageControl1"));
     QVERIFY(pages);
@@ -118,13 +127,22 @@ void TestMainWindow::windowActions()
         QCOMPARE(window.statusText(), QStringLiteral("2 Ziehungen eingelesen"));
     }
 
-    // Help opens the manual among the program's files, not in the home folder.
+    // Help opens the manual among the program's files, not in the home folder; a missing manual is said.
+    auto* help = window.control<QAction>(QStringLiteral("Dokumentationanzeigen1"));
+    window.prompts().nextAnswers = {QStringLiteral("ok")};
+    help->trigger();
+    QVERIFY2(window.prompts().shown.last().contains(QStringLiteral("Numerant.pdf")),
+             qPrintable(window.prompts().shown.last()));
+    QVERIFY(QDir().mkpath(programFiles));
+    writeFile(programFiles + QStringLiteral("Numerant.pdf"), "%PDF-1.4");
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
-    window.control<QAction>(QStringLiteral("Dokumentationanzeigen1"))->trigger();
+    const auto shownBefore = window.prompts().shown.size();
+    help->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCOMPARE(recorder.opened,
              (QList<QUrl>{QUrl::fromLocalFile(programFiles + QStringLiteral("Numerant.pdf"))}));
+    QCOMPARE(window.prompts().shown.size(), shownBefore);
 
     // Growing the window's height scales the pages' fonts by the same factor; width alone does not.
     auto* pages = window.control<QTabWidget>(QStringLiteral("PageControl1"));
@@ -155,7 +173,8 @@ void TestMainWindow::windowActions()
     QCOMPARE(room(), designed);
 }
 
-// The menu's shortcuts win over a field's own use of the keys (Ctrl+A selects all in a text field).
+// Ctrl+A selects the text of a text or number field and starts the update only elsewhere; the menu
+// titles "Aktualisieren" and "Berechnen" open their menus and do nothing themselves.
 void TestMainWindow::menuShortcutsWinInFields()
 {
     QTemporaryDir dir;
@@ -164,6 +183,7 @@ void TestMainWindow::menuShortcutsWinInFields()
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto* update = window.control<QAction>(QStringLiteral("Aktualisieren1"));
+    auto* generate = window.control<QAction>(QStringLiteral("Berechnen1"));
     QObject::disconnect(update, &QAction::triggered, nullptr, nullptr);
     QSignalSpy triggered(update, &QAction::triggered);
 
@@ -177,9 +197,63 @@ void TestMainWindow::menuShortcutsWinInFields()
         QTRY_VERIFY(field->hasFocus());
         text->deselect();
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QVERIFY2(!text->hasSelectedText(), qPrintable(field->objectName()));
+        QVERIFY2(text->hasSelectedText(), qPrintable(field->objectName()));
     }
-    QCOMPARE(triggered.count(), 2);
+    QCOMPARE(triggered.count(), 0);
+    // Elsewhere (here the page tabs) the key is the update's.
+    auto* tabs = window.control<QTabWidget>(QStringLiteral("PageControl1"))->tabBar();
+    tabs->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(tabs->hasFocus());
+    QTest::keyClick(tabs, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(triggered.count(), 1);
+
+    // The titles are menus holding the actions, with the same keys.
+    QSignalSpy generated(generate, &QAction::triggered);
+    for (const auto& [title, action] :
+         {std::pair{"AktualisierenMenu1", update}, std::pair{"BerechnenMenu1", generate}}) {
+        auto* menu = window.control<QMenu>(QLatin1String(title));
+        QVERIFY2(menu, title);
+        QVERIFY(menu->actions().contains(action));
+        // A click on the title opens the menu; it acts on nothing.
+        QMenuBar* bar = window.menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        QTRY_VERIFY(menu->isVisible());
+        menu->close();
+    }
+    QCOMPARE(update->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
+    QCOMPARE(generate->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+    QCOMPARE(triggered.count(), 1);
+    QCOMPARE(generated.count(), 0);
+}
+
+// The spin boxes of a minimum and its maximum bound each other; ranges fit seven numbers of 1..52.
+void TestMainWindow::optionPairsAndRangesForSevenNumbers()
+{
+    QTemporaryDir dir;
+    LottoZahlen window(LottoZahlen::Options{home(dir), false});
+    const auto spin = [&](const char* name) { return window.control<QSpinBox>(QLatin1String(name)); };
+    const std::tuple<const char*, int, int> ranges[] = {
+        {"UpDown6", 4, 7}, {"UpDown17", 2, 7}, {"UpDown20", 2, 7}, {"UpDown10", 0, 7}};
+    for (const auto& [name, low, high] : ranges) {
+        QVERIFY2(spin(name), name);
+        QCOMPARE(std::pair(spin(name)->minimum(), spin(name)->maximum()), std::pair(low, high));
+    }
+    QCOMPARE(spin("UpDown1")->minimum(), 28);
+    QCOMPARE(spin("UpDown2")->maximum(), 343);
+    const Session& s = window.session();
+    // The default maximum is 250: the minimum stops there, and the maximum cannot go below it.
+    spin("UpDown1")->setValue(300);
+    QCOMPARE(spin("UpDown1")->value(), 250);
+    spin("UpDown2")->setValue(150);
+    QCOMPARE(spin("UpDown2")->value(), 250);
+    spin("UpDown2")->setValue(343);
+    spin("UpDown1")->setValue(300);
+    QCOMPARE(spin("UpDown2")->minimum(), 300);
+    QCOMPARE(s.options.crossSum, (GeneratorOptions::Range{300, 343}));
+    // Even plus odd minimums count seven numbers.
+    spin("UpDown15")->setValue(4);
+    QCOMPARE(spin("UpDown16")->maximum(), 3);
+    QVERIFY(!s.options.reversedPair());
 }
 
 void TestMainWindow::rebuildDatabaseFromCsv()

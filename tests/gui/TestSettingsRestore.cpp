@@ -309,6 +309,42 @@ private slots:
         QCOMPARE(find<QDateEdit>(*w, QStringLiteral("DateTimePicker2"))->date(), QDate(2014, 3, 8));
         QVERIFY(find<QCheckBox>(*w, QStringLiteral("CheckBox31"))->isChecked());
     }
+
+    // A cell of 50 stored under the classic rules (7 of 49) stays empty after a restart, whatever the
+    // widest game of other rules holds; the rows' locks come back.
+    void storedRulesAndLocksComeBack()
+    {
+        {
+            auto w = startWindow();
+            Session& s = w->session();
+            w->controller().setGameRules(GameRules::AsPlayed);
+            s.sheet.cells[0] = {3, 12, 17, 25, 33, 41, 50};
+            s.sheet.locked[0] = true;
+            s.sheet.locked[7] = true;
+            QVERIFY(w->close());
+        }
+        {
+            auto w = startWindow();
+            const Session& s = w->session();
+            QCOMPARE(s.sheet.cells[0], (TipSheet::Row{3, 12, 17, 25, 33, 41, 50}));
+            QVERIFY(s.sheet.locked[0] && s.sheet.locked[7] && !s.sheet.locked[1]);
+            w->controller().setGameRules(GameRules::Classic);
+            w->session().sheet.locked = {};
+            QVERIFY(w->close());
+        }
+        // The store now names the classic rules; the 50 is in it whatever the window did with the cell.
+        {
+            SettingsStore stored = store();
+            stored.writeText(QStringLiteral("Edit7"), QStringLiteral("50"));
+            stored.commit();
+        }
+        auto w = startWindow();
+        const Session& s = w->session();
+        QCOMPARE(s.gameRules, GameRules::Classic);
+        QCOMPARE(s.sheet.cells[0][6], 0);
+        QCOMPARE(find<QLineEdit>(*w, QStringLiteral("Edit7"))->text(), QString());
+        QVERIFY(!s.sheet.locked[0] && !s.sheet.locked[7]);
+    }
 };
 
 QTEST_MAIN(TestSettingsRestore)

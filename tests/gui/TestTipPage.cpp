@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -221,6 +222,7 @@ private slots:
         bool samePlace = true;
         QStringList counts;
         QString hintOfEight, statusOfEight, hintOfSix;
+        bool redAtEight = false, sevenPlain = false;
         QTimer::singleShot(0, &dialog, [&] {
             QCoreApplication::processEvents();
             size = dialog.size();
@@ -230,6 +232,13 @@ private slots:
             counts << dialog.countText();
             hintOfEight = dialog.countHint();
             statusOfEight = dialog.statusText();
+            // Red while too many; back at seven the count is in the dialog's colour again.
+            auto* count = dialog.findChild<QLabel*>(QStringLiteral("Label1"));
+            redAtEight = count->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
+            QTest::mouseClick(dialog.box(1), Qt::LeftButton);
+            sevenPlain =
+                count->palette().color(QPalette::WindowText) == dialog.palette().color(QPalette::WindowText);
+            QTest::mouseClick(dialog.box(1), Qt::LeftButton);
             QTest::mouseClick(dialog.box(48), Qt::LeftButton);
             QTest::mouseClick(dialog.box(41), Qt::LeftButton);
             counts << dialog.countText();
@@ -246,6 +255,7 @@ private slots:
                 "8 Zahlen angekreuzt, der Tipp übernimmt die sieben kleinsten: 1, 3, 12, 17, 25, 33, 41"));
         QCOMPARE(statusOfEight, hintOfEight);
         QCOMPARE(hintOfSix, QStringLiteral("6 Zahlen angekreuzt, der Tipp braucht 7"));
+        QVERIFY(redAtEight && sevenPlain);
         QVERIFY(samePlace);
 
         auto* ok = dialog.findChild<QAbstractButton*>(QStringLiteral("BitBtn1"));

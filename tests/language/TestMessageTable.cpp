@@ -29,21 +29,22 @@ void TestMessageTable::defaults_data()
     QTest::addRow("16 stop caption") << 16 << "Stoppen";
     QTest::addRow("17 trailing blank") << 17 << "Berechnung der ";
     QTest::addRow("27 empty") << 27 << "";
-    QTest::addRow("32 trailing blank") << 32 << "Ihre Glückzahl ist jetzt die ";
+    QTest::addRow("32 trailing blank") << 32 << "Ihre Glückszahl ist jetzt die ";
     QTest::addRow("35 empty") << 35 << "";
     QTest::addRow("52 empty") << 52 << "";
     QTest::addRow("53 empty") << 53 << "";
     QTest::addRow("54 after the empty ones") << 54 << "Scheinnummer?";
     QTest::addRow("55 last of the first table")
         << 55
-        << "die Datei für die Tippübergabe konnte nicht angelegt werden. Überprüfen Sie die "
+        << "Die Datei für die Tippübergabe konnte nicht angelegt werden. Überprüfen Sie die "
            "Zugriffsrechte des Programmes oder starten Sie als Administrator";
     QTest::addRow("56 first text of the charts' axes") << 56 << "Zahl";
     QTest::addRow("68 rate title") << 68
                                    << "Zahlenverteilung je Ziehung, in der die Zahl gezogen werden konnte";
     QTest::addRow("69 first of the printout") << 69 << "Lottoschein für";
     QTest::addRow("81 last of the printout") << 81 << "PDF gespeichert:";
-    QTest::addRow("82 the first composed text of the views") << 82
+    QTest::addRow("82 stop, added after the others") << 82 << "gestoppt";
+    QTest::addRow("83 the first composed text of the views") << 83
                                                              << "Die Meldungsdatei %1 hat %2 Zeilen zu "
                                                                 "wenig; für diese Meldungen bleiben die "
                                                                 "Texte des Programms.";

@@ -66,10 +66,9 @@ private slots:
         const QJsonObject tree = got[0].tree();
         QCOMPARE(shape(tree), QStringLiteral("multipart/mixed(text/plain,application/pdf)"));
         const QList<QByteArray> lines = contentOf(partAt(tree, {0})).split('\n');
-        QCOMPARE(lines.mid(0, 5), QList<QByteArray>({"3,12,17,25,33,41,48\r", "1,2,3,4,5,6,7\r", " \r", " \r",
-                                                     "Web-Link f\xc3\xbcr Online Auswertung:\r"}));
-        QVERIFY(
-            lines.value(5).startsWith("http://www.torvane.example/auswerten.asp?Programm=Korvex&Z1_1=3&"));
+        QVERIFY(lines.value(0).startsWith("Tipps f\xc3\xbcr die Ziehung vom "));
+        QCOMPARE(lines.mid(1, 3), QList<QByteArray>({"\r", "3,12,17,25,33,41,48\r", "1,2,3,4,5,6,7"}));
+        QCOMPARE(got[0].header("Return-Receipt-To"), QString());
         QCOMPARE(contentOf(partAt(tree, {1})), QByteArray("%PDF-1.4 x"));
     }
 

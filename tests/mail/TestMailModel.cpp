@@ -153,25 +153,18 @@ private slots:
     {
         QFETCH(TipSheet, sheet);
         QFETCH(QStringList, tipLines);
-        const QStringList lines = TipMail::bodyLines(sheet);
-        QCOMPARE(lines.mid(0, tipLines.size()), tipLines);
-        QCOMPARE(lines.mid(tipLines.size(), 3),
-                 QStringList({QStringLiteral(" "), QStringLiteral(" "),
-                              QStringLiteral("Web-Link für Online Auswertung:")}));
-        QCOMPARE(lines.size(), tipLines.size() + 4);
+        // The draw the tips are for first; no link to an address that does not answer.
+        const QStringList lines = TipMail::bodyLines(sheet, QDate(2026, 3, 6));
+        QCOMPARE(lines,
+                 QStringList({QStringLiteral("Tipps für die Ziehung vom 06.03.2026"), QString()}) + tipLines);
+    }
 
-        // The link: every position of all twelve tips, tip first, position second, "&" between pairs.
-        const QString link = lines.last();
-        const QString prefix = QStringLiteral("http://www.torvane.example/auswerten.asp?Programm=Korvex&");
-        QVERIFY(link.startsWith(prefix));
-        const QStringList pairs = link.mid(prefix.size()).split(QLatin1Char('&'));
-        QCOMPARE(pairs.size(), TipSheet::Rows * TipSheet::Cells);
-        for (int t = 0; t < TipSheet::Rows; ++t)
-            for (int p = 0; p < TipSheet::Cells; ++p)
-                QCOMPARE(pairs[t * TipSheet::Cells + p], QStringLiteral("Z%1_%2=%3")
-                                                             .arg(t + 1)
-                                                             .arg(p + 1)
-                                                             .arg(TipSheet::cellText(sheet.cells[t][p])));
+    // Nothing goes out in the maker's name, and no read receipt is asked for unless the user asks.
+    void messageDefaults()
+    {
+        const MailMessage m;
+        QVERIFY(m.fromName.isEmpty() && m.toName.isEmpty());
+        QVERIFY(!m.receipt);
     }
 
     void tipMailSubject()

@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(text("LedUser"), QString());
         QCOMPARE(field<QLineEdit>("LEdPass")->echoMode(), QLineEdit::Password);
         QCOMPARE(text("ledSubject"), QStringLiteral("Bitte vergeben Sie einen Betreff für Ihre Nachricht"));
-        QVERIFY(field<QCheckBox>("Bestaetigung")->isChecked());
+        QVERIFY(!field<QCheckBox>("Bestaetigung")->isChecked()); // asked for only when ticked
         QCOMPARE(memo("StatusMemo"), QStringLiteral("Status...\n"));
 
         Session& s = m_window->session();
@@ -115,12 +115,16 @@ private slots:
         QVERIFY(shownModal);
         QCOMPARE(text("ledSubject"), QStringLiteral("Torvane Numerant Tipp vom 05.03.2026"));
         const QStringList body = memo("Body").split(QLatin1Char('\n'));
-        QCOMPARE(body.mid(0, 5),
-                 QStringList({QStringLiteral("3,12,17,25,33,41,48"), QStringLiteral("1,2,3,4,5,6,49"),
-                              QStringLiteral(" "), QStringLiteral(" "),
-                              QStringLiteral("Web-Link für Online Auswertung:")}));
-        QVERIFY(body.value(5).startsWith(
-            QLatin1String("http://www.torvane.example/auswerten.asp?Programm=Korvex&Z1_1=3&Z1_2=12&")));
+        QVERIFY2(body.value(0).startsWith(QStringLiteral("Tipps für die Ziehung vom ")),
+                 qPrintable(body.value(0)));
+        // No draw on display yet: the next draw from today.
+        QVERIFY(QDate::fromString(body.value(0).right(10), QStringLiteral("dd.MM.yyyy")) >=
+                QDate(2026, 3, 5));
+        QCOMPARE(body.mid(1), QStringList({QString(), QStringLiteral("3,12,17,25,33,41,48"),
+                                           QStringLiteral("1,2,3,4,5,6,49")}));
+        // No names of the program's maker.
+        QCOMPARE(text("FromName"), QString());
+        QCOMPARE(text("ToName"), QString());
         QCOMPARE(memo("HTMLBody"), QStringLiteral("bleibt"));
 
         // Closing wrote the six fields (BCC is not kept) and kept the verification switch.

@@ -306,7 +306,7 @@ void TestStatistics::titles_data()
     QTest::addColumn<QString>("title");
     // clang-format off
     QTest::addRow("frequency") << StatisticKind::Frequency << QStringLiteral("Zahlenverteilung     Ziehungen: 2    Quersumme: 52");
-    QTest::addRow("overdue")   << StatisticKind::Overdue   << QStringLiteral("Welche Zahl ist überfällig, wurde also seit wievielen Ziehungen nicht gezogen?");
+    QTest::addRow("overdue")   << StatisticKind::Overdue   << QStringLiteral("Welche Zahl ist überfällig, wurde also seit wie vielen Ziehungen nicht gezogen?");
     QTest::addRow("pairs")     << StatisticKind::Pairs     << QStringLiteral("Ziehungen: 2     Paare gefunden : 12");
     QTest::addRow("triples")   << StatisticKind::Triples   << QStringLiteral("Ziehungen: 2     Dreier gefunden : 10");
     QTest::addRow("quads")     << StatisticKind::Quads     << QStringLiteral("Ziehungen: 2     Vierer gefunden : 8");

@@ -1,7 +1,10 @@
 #include "cli/Cli.h"
+#include "draws/DrawDate.h"
+#include "draws/GameEras.h"
 #include "mail/MailSettings.h"
 #include "mail/SmtpClient.h"
 #include "mail/TipMail.h"
+#include "session/Actions.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,7 +36,13 @@ int mailCommand(Cli::Context& context)
     message.toAddress = to->trimmed();
     message.cc = settings.cc;
     message.subject = TipMail::subject(session.today);
-    message.body = TipMail::bodyLines(session.sheet).join(QLatin1Char('\n'));
+    // The tips are for the draw after the newest one, as the window's body says after its lookup.
+    session.selectedDate = session.today;
+    const bool haveDraws =
+        session.drawFile().exists() && Actions::lookup(session, false) == Actions::LookupOutcome::Shown;
+    const QDate drawDay = GameEras::nextDrawDay(
+        haveDraws ? DrawDate::toQDate(session.current.date) : session.today.addDays(-1), session.gameRules);
+    message.body = TipMail::bodyLines(session.sheet, drawDay).join(QLatin1Char('\n'));
     QJsonArray names;
     for (const QString& path : attachments) {
         // Unlike the dialog's list, a file named on the command line is meant to go: a typo is an error.

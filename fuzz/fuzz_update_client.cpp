@@ -82,6 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size)
     settings.timeoutMs = 2000;
     settings.maxBodyBytes = 4096;
     UpdateClient client(settings);
+    // The server above answers on this thread.
+    client.setWhileWaiting([] { QCoreApplication::processEvents(); });
     const UpdateClient::Answer answer = client.get(QDate(2020, 1, 10));
 
     FUZZ_CHECK((answer.status == 0) == !answer.failure.isEmpty());

@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-constexpr int RedFromHits = 3;
-} // namespace
-
 CheckSummary checkSheet(TipSheet& sheet, const CurrentDraw& draw)
 {
     CheckSummary summary;
@@ -13,33 +9,31 @@ CheckSummary checkSheet(TipSheet& sheet, const CurrentDraw& draw)
         // A row with a number twice stays as typed but, like an incomplete one, gets no result.
         if (!sheet.rowUsable(row)) {
             sheet.marks[row] = {};
-            sheet.hitText[row].clear();
-            sheet.crossSumText[row].clear();
-            sheet.hitRed[row] = false;
+            sheet.hits[row].reset();
+            sheet.crossSums[row].reset();
             continue;
         }
         auto& cells = sheet.cells[row];
         int sum = 0;
         for (int v : cells)
             sum += v;
-        sheet.crossSumText[row] = QString::number(sum);
+        sheet.crossSums[row] = sum;
         std::stable_sort(cells.begin(), cells.end());
 
         const HitResult hit = scoreTip(cells, draw);
         sheet.marks[row] = hit.marks;
-        showHitLabel(sheet, row, hit);
+        keepHits(sheet, row, hit);
         // A draw file written before repeats were refused may still hold a number twice.
         ++summary.tally[std::size_t(std::min(hit.hits, Game::NumbersPerDraw))][hit.bonusHit ? 1 : 0];
-        summary.soundDue = summary.soundDue || hit.hits >= RedFromHits;
+        summary.soundDue = summary.soundDue || hit.hits >= NotableHits;
         summary.best = std::max(summary.best, hit.hits);
     }
     return summary;
 }
 
-void showHitLabel(TipSheet& sheet, int row, const HitResult& hit)
+void keepHits(TipSheet& sheet, int row, const HitResult& hit)
 {
-    sheet.hitText[row] = QString::number(hit.hits) + (hit.bonusHit ? QStringLiteral(" + B") : QString());
-    sheet.hitRed[row] = hit.hits >= RedFromHits;
+    sheet.hits[std::size_t(row)] = TipSheet::RowHits{hit.hits, hit.bonusHit};
 }
 
 namespace Ticket {

@@ -19,12 +19,15 @@ struct CheckSummary
     bool operator==(const CheckSummary&) const = default;
 };
 
+// From this many hits a row is worth the hit sound, and the views set it apart.
+inline constexpr int NotableHits = 3;
+
 // The complete check: every complete row of the sheet is sorted and compared with the draw; its marks,
-// hit label and cross sum are set, and the tally counts it. Incomplete rows lose their results.
+// hits and cross sum are kept, and the tally counts it. Incomplete rows lose their results.
 CheckSummary checkSheet(TipSheet& sheet, const CurrentDraw& draw);
 
-// A row's hit label from a check: the hit count, " + B" for a bonus hit, red from three hits.
-void showHitLabel(TipSheet& sheet, int row, const HitResult& hit);
+// A row's hits from a check, kept in the sheet.
+void keepHits(TipSheet& sheet, int row, const HitResult& hit);
 
 // The ticket number and its comparison with a draw's ENCORE digits.
 namespace Ticket {

@@ -73,7 +73,7 @@ QString stopQuestion(const MessageTable& messages, const Stop& stop)
 
 Outcome run(const std::vector<DrawRecord>& records, const StatisticWindow& window, TipSheet& sheet,
             StatisticSeries& chart, int threshold, const std::function<bool(const Stop&)>& goOn,
-            const std::function<void(const CurrentDraw&)>& shown)
+            const std::function<void(const CurrentDraw&)>& shown, const RunControl& control)
 {
     Outcome outcome;
     chart.bars.clear();
@@ -83,6 +83,12 @@ Outcome run(const std::vector<DrawRecord>& records, const StatisticWindow& windo
     chart.legend.clear();
     chart.source.reset();
     for (std::size_t i = 0; i < records.size(); ++i) {
+        // A stop ends the search like a "no" to its question.
+        if (control.stopped()) {
+            outcome.end = End::Cancelled;
+            return outcome;
+        }
+        control.report(double(i) / double(records.size()));
         const DrawRecord& r = records[i];
         if (!window.accepts(r))
             continue;
@@ -95,13 +101,12 @@ Outcome run(const std::vector<DrawRecord>& records, const StatisticWindow& windo
             const auto row = std::size_t(t);
             if (TipSheet::hasRepeat(sheet.cells[row])) {
                 sheet.marks[row] = {};
-                sheet.hitText[row].clear();
-                sheet.hitRed[row] = false;
+                sheet.hits[row].reset();
                 continue;
             }
             hits[row] = scoreTip(sheet.cells[row], draw);
             sheet.marks[row] = hits[row]->marks;
-            showHitLabel(sheet, t, *hits[row]);
+            keepHits(sheet, t, *hits[row]);
         }
         if (shown)
             shown(draw);

@@ -2,6 +2,7 @@
 
 #include "draws/DrawFile.h"
 #include "draws/DrawHistory.h"
+#include "draws/RunControl.h"
 #include "language/MessageTable.h"
 #include "statistics/StatisticSeries.h"
 #include "tips/TipSheet.h"
@@ -60,6 +61,6 @@ QString stopQuestion(const MessageTable& messages, const Stop& stop);
 // after it became the current draw. On completion `chart` gets the search's ten bars.
 Outcome run(const std::vector<DrawRecord>& records, const StatisticWindow& window, TipSheet& sheet,
             StatisticSeries& chart, int threshold, const std::function<bool(const Stop&)>& goOn,
-            const std::function<void(const CurrentDraw&)>& shown = {});
+            const std::function<void(const CurrentDraw&)>& shown = {}, const RunControl& control = {});
 
 } // namespace TipSearch

@@ -8,6 +8,12 @@
 
 namespace {
 
+// The label the window shows beside a checked row.
+QString hitLabel(const TipSheet::RowHits& hits)
+{
+    return QString::number(hits.hits) + (hits.bonus ? QStringLiteral(" + B") : QString());
+}
+
 // The lookup of the window, but a missing or empty draw file is an error here instead of a prompt (and
 // the command line never creates the file).
 void lookupOrFail(Cli::Context& context, SessionController& controller)
@@ -124,7 +130,7 @@ int runCheck(Cli::Context& context)
                                 {QStringLiteral("hits"), hit.hits},
                                 {QStringLiteral("bonus"), hit.bonusHit},
                                 {QStringLiteral("marks"), marks},
-                                {QStringLiteral("label"), s.sheet.hitText[r]},
+                                {QStringLiteral("label"), hitLabel(*s.sheet.hits[r])},
                                 {QStringLiteral("class"), className(prizes, r)}});
     }
     QJsonArray plays;

@@ -3,29 +3,59 @@
 #include "draws/UpdateAnswer.h"
 #include "language/MessageTable.h"
 
-#include <QEventLoop>
+#include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+// One request between the caller and the request thread.
+struct UpdateClient::Pending
+{
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    Answer answer;
+};
 
 UpdateClient::UpdateClient(const Settings& settings)
     : m_settings(settings)
+    , m_context(new QObject)
 {
-    m_manager.setCookieJar(new QNetworkCookieJar(&m_manager));
-    m_manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-    // Set on the manager: an application-wide proxy would be passed by for loopback addresses.
-    m_manager.setProxy(
-        m_settings.proxyHost.isEmpty()
-            ? QNetworkProxy(QNetworkProxy::NoProxy)
-            : QNetworkProxy(QNetworkProxy::HttpProxy, m_settings.proxyHost, m_settings.proxyPort));
+    m_context->moveToThread(&m_thread);
+    m_thread.start();
+    // The manager belongs to the thread that uses it.
+    QMetaObject::invokeMethod(
+        m_context,
+        [this] {
+            m_manager = new QNetworkAccessManager(m_context);
+            m_manager->setCookieJar(new QNetworkCookieJar(m_manager));
+            m_manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+            // Set on the manager: an application-wide proxy would be passed by for loopback addresses.
+            m_manager->setProxy(
+                m_settings.proxyHost.isEmpty()
+                    ? QNetworkProxy(QNetworkProxy::NoProxy)
+                    : QNetworkProxy(QNetworkProxy::HttpProxy, m_settings.proxyHost, m_settings.proxyPort));
+        },
+        Qt::BlockingQueuedConnection);
 }
 
 UpdateClient::~UpdateClient()
 {
-    if (m_reply)
-        m_reply->abort();
+    QMetaObject::invokeMethod(
+        m_context,
+        [this] {
+            delete m_reply;
+            delete m_manager;
+        },
+        Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
+    delete m_context;
 }
 
 QUrl UpdateClient::requestUrl(const QUrl& server, const QDate& date)
@@ -73,63 +103,90 @@ UpdateClient::Answer UpdateClient::get(const QDate& date)
 
 UpdateClient::Answer UpdateClient::fetch(const QUrl& url)
 {
-    Answer answer;
+    Pending pending;
+    QMetaObject::invokeMethod(m_context, [this, url, &pending] { start(url, pending); });
+    std::unique_lock lock(pending.mutex);
+    while (!pending.done.wait_for(lock, std::chrono::milliseconds(10),
+                                  [&pending] { return pending.finished; })) {
+        if (m_whileWaiting) {
+            lock.unlock();
+            m_whileWaiting();
+            lock.lock();
+        }
+    }
+    return pending.answer;
+}
+
+void UpdateClient::start(const QUrl& url, Pending& pending)
+{
+    auto finish = [&pending](Answer answer) {
+        const std::lock_guard lock(pending.mutex);
+        pending.answer = std::move(answer);
+        pending.finished = true;
+        pending.done.notify_one();
+    };
     if (m_stopped) {
+        Answer answer;
         answer.stopped = true;
-        return answer;
+        finish(answer);
+        return;
     }
     QNetworkRequest request(url);
     request.setRawHeader("Accept", Accept);
     request.setRawHeader("User-Agent", UserAgent);
 
-    QNetworkReply* reply = m_manager.get(request);
+    QNetworkReply* reply = m_manager->get(request);
     m_reply = reply;
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    bool timedOut = false;
-    bool tooLarge = false;
-    // The lambdas see locals of this call: they hang on the loop, which goes with them.
-    QObject::connect(&timer, &QTimer::timeout, &loop, [&timedOut, reply] {
-        timedOut = true;
+    auto* timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    // Both flags live as long as the reply: the lambdas hang on it.
+    auto timedOut = std::make_shared<bool>(false);
+    auto tooLarge = std::make_shared<bool>(false);
+    QObject::connect(timer, &QTimer::timeout, reply, [timedOut, reply] {
+        *timedOut = true;
         reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&, reply](qint64 received, qint64) {
-        if (received > m_settings.maxBodyBytes && !tooLarge) {
-            tooLarge = true;
-            reply->abort();
-        }
-    });
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    timer.start(m_settings.timeoutMs);
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::AllEvents);
-    timer.stop();
-    // Only the application's end leaves the loop early: the update ends with it.
-    if (!reply->isFinished())
-        stop();
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [this, tooLarge, reply](qint64 received, qint64) {
+                         if (received > m_settings.maxBodyBytes && !*tooLarge) {
+                             *tooLarge = true;
+                             reply->abort();
+                         }
+                     });
+    QObject::connect(reply, &QNetworkReply::finished, reply,
+                     [this, reply, timer, timedOut, tooLarge, finish] {
+                         timer->stop();
+                         m_reply = nullptr;
+                         reply->deleteLater();
+                         finish(answerOf(*reply, *timedOut, *tooLarge));
+                     });
+    timer->start(m_settings.timeoutMs);
+}
 
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+UpdateClient::Answer UpdateClient::answerOf(QNetworkReply& reply, bool timedOut, bool tooLarge) const
+{
+    Answer answer;
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (timedOut) {
         answer.failure = say(Msg::NoAnswerAfter).arg(m_settings.timeoutMs / 1000.0);
     } else if (tooLarge) {
         answer.failure = say(Msg::AnswerTooLarge).arg(m_settings.maxBodyBytes);
-    } else if (m_stopped && reply->error() == QNetworkReply::OperationCanceledError) {
+    } else if (m_stopped && reply.error() == QNetworkReply::OperationCanceledError) {
         // An answer that was complete before the stop still counts.
         answer.stopped = true;
         answer.failure = QStringLiteral("gestoppt");
-    } else if (status.isValid() && status.toInt() > 0 && !brokenOff(reply->error())) {
+    } else if (status.isValid() && status.toInt() > 0 && !brokenOff(reply.error())) {
         answer.status = status.toInt();
-        answer.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        answer.body = reply->readAll();
-        answer.incomplete = reply->error() == QNetworkReply::RemoteHostClosedError ||
-                            reply->error() == QNetworkReply::UnknownNetworkError;
+        answer.reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        answer.body = reply.readAll();
+        answer.incomplete = reply.error() == QNetworkReply::RemoteHostClosedError ||
+                            reply.error() == QNetworkReply::UnknownNetworkError;
     } else {
-        answer.failure = failureText(*reply);
+        answer.failure = failureText(reply);
         // A status line such as "HTTP/1.1 000" parses without a network error, but is no answer.
         if (answer.failure.isEmpty())
             answer.failure = say(Msg::NoValidHttpAnswer);
-        switch (reply->error()) {
+        switch (reply.error()) {
         case QNetworkReply::ConnectionRefusedError:
         case QNetworkReply::HostNotFoundError:
         case QNetworkReply::ProxyConnectionRefusedError:
@@ -140,14 +197,15 @@ UpdateClient::Answer UpdateClient::fetch(const QUrl& url)
             break;
         }
     }
-    m_reply = nullptr;
-    reply->deleteLater();
     return answer;
 }
 
 void UpdateClient::stop()
 {
     m_stopped = true;
-    if (m_reply)
-        m_reply->abort();
+    // The reply is the request thread's: it is aborted there.
+    QMetaObject::invokeMethod(m_context, [this] {
+        if (m_reply)
+            m_reply->abort();
+    });
 }

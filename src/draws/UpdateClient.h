@@ -2,18 +2,21 @@
 
 #include <QByteArray>
 #include <QDate>
-#include <QNetworkAccessManager>
-#include <QPointer>
 #include <QString>
+#include <QThread>
 #include <QUrl>
+#include <atomic>
+#include <functional>
 
+class QNetworkAccessManager;
 class QNetworkReply;
 
 // The HTTP side of the draw update: one GET per date on the maker's server, with cookies kept and
-// redirects followed for the whole run, through an HTTP proxy when one is set. get() waits in a local
-// event loop, so the window keeps handling input; stop() from an event handled meanwhile ends the
-// request at once. A request that takes longer than the timeout is given up. An answer that broke off
-// before its end counts as none: its body is dropped.
+// redirects followed for the whole run, through an HTTP proxy when one is set. The requests run on a
+// thread of their own; get() waits for the answer and meanwhile gives the caller its turn about every
+// 10 ms (setWhileWaiting), so the window keeps handling input and a stop() from there ends the request
+// at once. stop() may come from any thread. A request that takes longer than the timeout is given up.
+// An answer that broke off before its end counts as none: its body is dropped.
 class UpdateClient
 {
 public:
@@ -45,6 +48,8 @@ public:
     UpdateClient(const UpdateClient&) = delete;
     UpdateClient& operator=(const UpdateClient&) = delete;
 
+    // Called on the caller's thread while an answer is awaited; empty: the caller just waits.
+    void setWhileWaiting(std::function<void()> turn) { m_whileWaiting = std::move(turn); }
     Answer get(const QDate& date);
     // One GET of a whole address (the CSV update), with the same cookies, proxy, timeout and size limit.
     Answer fetch(const QUrl& url);
@@ -54,10 +59,17 @@ public:
     static QUrl requestUrl(const QUrl& server, const QDate& date);
 
 private:
+    struct Pending;
+    // On the request thread.
+    void start(const QUrl& url, Pending& pending);
+    Answer answerOf(QNetworkReply& reply, bool timedOut, bool tooLarge) const;
     QString failureText(const QNetworkReply& reply) const;
 
     Settings m_settings;
-    QNetworkAccessManager m_manager;
-    QPointer<QNetworkReply> m_reply;
-    bool m_stopped = false;
+    std::function<void()> m_whileWaiting;
+    QThread m_thread;
+    QObject* m_context = nullptr;               // lives on m_thread
+    QNetworkAccessManager* m_manager = nullptr; // child of m_context
+    QNetworkReply* m_reply = nullptr;           // touched on m_thread only
+    std::atomic<bool> m_stopped = false;
 };

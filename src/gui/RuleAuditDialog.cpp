@@ -6,13 +6,11 @@
 #include "gui/PrintView.h"
 #include "language/MessageTable.h"
 
-#include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -118,7 +116,9 @@ RuleAuditDialog::RuleAuditDialog(LottoZahlen& window, QWidget* parent)
     bottom->addWidget(m_again);
     bottom->addWidget(close);
     layout->addLayout(bottom);
-    connect(m_stop, &QPushButton::clicked, this, [this] { m_stopRequested = true; });
+    // The window's one stop; the button stays usable while the window is busy with the audit.
+    connect(m_stop, &QPushButton::clicked, this, [this] { m_window.controller().stop(); });
+    m_window.addStopControl(m_stop, {Run::Work::RuleAudit});
     connect(m_again, &QPushButton::clicked, this, [this] { m_window.guarded([this] { recompute(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     followLanguage(window.controller(), this, [=, this] {
@@ -162,7 +162,8 @@ void RuleAuditDialog::showFor(LottoZahlen& window, QWidget* owner)
 
 void RuleAuditDialog::hideEvent(QHideEvent* event)
 {
-    m_stopRequested = true;
+    if (m_running)
+        m_window.controller().stop();
     QDialog::hideEvent(event);
 }
 
@@ -181,32 +182,26 @@ QString RuleAuditDialog::inputsKey() const
 
 void RuleAuditDialog::recompute()
 {
-    if (m_running)
+    SessionController& c = m_window.controller();
+    if (m_running || c.isBusy())
         return;
     Session& s = m_window.session();
+    // Read before the run begins: a draw file that cannot be read leaves the dialog ready for another try.
+    const std::vector<DrawRecord> records = s.readDraws();
     m_running = true;
-    m_stopRequested = false;
     m_auditedFor = inputsKey();
     m_stop->setEnabled(true);
     m_again->setEnabled(false);
     m_summary->setText(say(Msg::AuditRunning));
 
-    const std::vector<DrawRecord> records = s.readDraws();
-    QElapsedTimer sinceEvents;
-    sinceEvents.start();
-    RunControl control;
-    control.stopRequested = [&] {
-        if (sinceEvents.elapsed() >= 25) {
-            QApplication::processEvents();
-            sinceEvents.restart();
-        }
-        return m_stopRequested;
-    };
-    control.progress = [this](double done, const QString&) { m_progress->setValue(int(done * 1000)); };
-    const RuleAudit::Result result =
-        RuleAudit::run({records, s.options, s.gameRules, DrawDate::fromQDate(s.selectedDate),
-                        DrawDate::fromQDate(s.startDate), -1, s.mainDrawOnly, s.current},
-                       control);
+    RuleAudit::Result result;
+    c.runWork(Run::Work::RuleAudit, [&](const RunControl& run) {
+        RunControl control = run;
+        control.progress = [this](double done, const QString&) { m_progress->setValue(int(done * 1000)); };
+        result = RuleAudit::run({records, s.options, s.gameRules, DrawDate::fromQDate(s.selectedDate),
+                                 DrawDate::fromQDate(s.startDate), -1, s.mainDrawOnly, s.current},
+                                control);
+    });
     m_running = false;
     m_stop->setEnabled(false);
     m_again->setEnabled(true);

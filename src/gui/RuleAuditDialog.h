@@ -17,7 +17,8 @@ class QValueAxis;
 // "Regelprüfung": what each row rule of the generator throws away among all lines of the game and among
 // the real winning draws, as a table and a bar chart. Opened from the page "Berechnung" and left open
 // beside it: a change of an option, a date or the draws starts the audit again. The audit runs on the
-// window's thread, lets input in every few milliseconds and can be stopped.
+// window's thread as the window's one run: it lets input in every few milliseconds, and the dialog's
+// button and the window's stop end it.
 class RuleAuditDialog : public QDialog
 {
     Q_OBJECT
@@ -56,5 +57,4 @@ private:
     QString m_auditedFor;
     RuleAudit::Result m_result;
     bool m_running = false;
-    bool m_stopRequested = false;
 };

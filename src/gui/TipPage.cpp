@@ -39,6 +39,12 @@
 
 namespace {
 
+// Beside a checked row: its hits, and " + B" when the bonus number is among them.
+QString hitLabel(const TipSheet::RowHits& hits)
+{
+    return QString::number(hits.hits) + (hits.bonus ? QStringLiteral(" + B") : QString());
+}
+
 struct RowNames
 {
     const char* label;
@@ -495,9 +501,11 @@ void TipPage::showSession()
         }
         paintCells(row);
         setTextColour(m_rowLabels[row], sheet.locked[row]);
-        m_hitLabels[row]->setText(sheet.hitText[row]);
-        setTextColour(m_hitLabels[row], sheet.hitRed[row]);
-        m_crossSumLabels[row]->setText(sheet.crossSumText[row]);
+        const auto& hits = sheet.hits[row];
+        m_hitLabels[row]->setText(hits ? hitLabel(*hits) : QString());
+        setTextColour(m_hitLabels[row], hits && hits->hits >= NotableHits);
+        const auto& crossSum = sheet.crossSums[row];
+        m_crossSumLabels[row]->setText(crossSum ? QString::number(*crossSum) : QString());
         const auto& line = s.prizes.lines[std::size_t(row)];
         const auto& prizeClass = line ? line->prizeClass : std::nullopt;
         m_classLabels[row]->setText(prizeClass ? prizeClass->name() : QString());

@@ -62,7 +62,7 @@ public:
     void generateOrStop();
     // The runs the generator's button stops; the update has a stop button of its own.
     inline static const QList<Run::Work> GeneratorStops{Run::Work::Generator, Run::Work::Backtest,
-                                                        Run::Work::Similarity};
+                                                        Run::Work::Similarity, Run::Work::TipSearch};
 
     // How much wider the draw bar would need to be to show every text whole (0 when it does).
     int drawBarShortfall() const;

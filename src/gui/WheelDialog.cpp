@@ -12,7 +12,6 @@
 #include "tipfiles/TipFile.h"
 #include "tipfiles/WheelFile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -161,6 +160,8 @@ WheelDialog::WheelDialog(LottoZahlen& window, QWidget* parent)
     };
     connect(choose, &QPushButton::clicked, this, guarded(&WheelDialog::chooseNumbers));
     connect(m_generate, &QPushButton::clicked, this, guarded(&WheelDialog::generate));
+    // The button stops the wheel's run, the window's one run, while the window is busy with it.
+    window.addStopControl(m_generate, {Run::Work::Wheel});
     connect(load, &QPushButton::clicked, this, guarded(&WheelDialog::loadWheel));
     connect(sheet, &QPushButton::clicked, this, guarded(&WheelDialog::putIntoSheet));
     connect(csv, &QPushButton::clicked, this, guarded(&WheelDialog::saveCsv));
@@ -255,8 +256,9 @@ void WheelDialog::chooseNumbers()
 
 void WheelDialog::generate()
 {
+    SessionController& c = m_window.controller();
     if (m_running) {
-        m_stop = true;
+        c.stop();
         return;
     }
     const Game game = m_window.session().tipGame();
@@ -265,17 +267,7 @@ void WheelDialog::generate()
     Wheel::Options options;
     options.seed = std::uint32_t(m_seed->value());
     options.seconds = m_seconds->value();
-    RunControl control;
-    control.stopRequested = [this] {
-        QCoreApplication::processEvents();
-        return m_stop;
-    };
-    control.progress = [this](double done, const QString& phase) {
-        m_progress->setValue(int(done * 100));
-        m_phase->setText(phase);
-    };
     m_running = true;
-    m_stop = false;
     m_generate->setText(say(Msg::WheelStop));
     for (auto* w : findChildren<QWidget*>())
         if (w != m_generate && (qobject_cast<QPushButton*>(w) || qobject_cast<QSpinBox*>(w)))
@@ -288,7 +280,15 @@ void WheelDialog::generate()
                 w->setEnabled(true);
         showWheel();
     });
-    const Wheel::Result result = Wheel::generate(m_numbers, guarantee(), options, control);
+    Wheel::Result result;
+    c.runWork(Run::Work::Wheel, [&](const RunControl& run) {
+        RunControl control = run;
+        control.progress = [this](double done, const QString& phase) {
+            m_progress->setValue(int(done * 100));
+            m_phase->setText(phase);
+        };
+        result = Wheel::generate(m_numbers, guarantee(), options, control);
+    });
     m_progress->setValue(100);
     // A stop during the greedy start leaves no wheel; the one shown before stays.
     if (!result.lines.empty())
@@ -419,6 +419,7 @@ void WheelDialog::showWheel()
 void WheelDialog::done(int result)
 {
     // Closing during a run stops it; the run's own frame then ends.
-    m_stop = true;
+    if (m_running)
+        m_window.controller().stop();
     QDialog::done(result);
 }

@@ -47,7 +47,6 @@ private:
     std::vector<Wheel::Line> m_lines;
     long long m_bound = 0;
     bool m_running = false;
-    bool m_stop = false;
     QLabel* m_numbersLabel = nullptr;
     QSpinBox* m_t = nullptr;
     QSpinBox* m_m = nullptr;

@@ -19,16 +19,13 @@ StoredSettings::WindowState WindowSettings::windowState()
 {
     LottoZahlen& window = m_window;
     StoredSettings::WindowState state;
-    auto box = [&window](int number) {
-        return window.control<QCheckBox>(QStringLiteral("CheckBox%1").arg(number));
-    };
-    state.checkBox = [box](int number) -> std::optional<bool> {
-        if (auto* b = box(number))
+    state.checkBox = [&window](const QString& control) -> std::optional<bool> {
+        if (auto* b = window.control<QCheckBox>(control))
             return b->isChecked();
         return std::nullopt;
     };
-    state.setCheckBox = [box](int number, bool checked) {
-        if (auto* b = box(number))
+    state.setCheckBox = [&window](const QString& control, bool checked) {
+        if (auto* b = window.control<QCheckBox>(control))
             b->setChecked(checked);
     };
     // A stored size larger than the screen (or absurd) would make a window nobody can handle.
@@ -66,9 +63,6 @@ void WindowSettings::restoreGroups()
     StoredSettings::restoreGameRules(store(), s);
     m_notes += StoredSettings::restoreGroup2(store(), s);
     StoredSettings::restoreLocks(store(), s);
-    // The hidden "Main Draw only" box copies itself into the session; keep it in step.
-    if (auto* mainDrawOnly = m_window.control<QCheckBox>(QStringLiteral("CheckBox16")))
-        mainDrawOnly->setChecked(s.mainDrawOnly);
     m_window.controller().everythingChanged();
 }
 

@@ -162,7 +162,7 @@ TipGenerator::Outcome generate(Session& s, const TipGenerator::Hooks& hooks,
 }
 
 TipSearch::Outcome search(Session& s, int threshold, const std::function<bool(const TipSearch::Stop&)>& goOn,
-                          const std::function<void()>& shown)
+                          const std::function<void()>& shown, const RunControl& control)
 {
     const std::vector<DrawRecord> records = s.readDraws();
     return TipSearch::run(
@@ -184,7 +184,8 @@ TipSearch::Outcome search(Session& s, int threshold, const std::function<bool(co
                 Ticket::compare(s.messages, s.ticketNumber, s.encoreDigits, s.compareTicket == 1);
             if (shown)
                 shown();
-        });
+        },
+        control);
 }
 
 BacktestRun backtest(Session& s, std::int32_t luckyNumber, bool recomputeOnlyAfterThree,

@@ -52,7 +52,7 @@ TipGenerator::Outcome generate(Session& session, const TipGenerator::Hooks& hook
 // The tip search over the chart window; `shown` is told each draw after it became the current draw.
 TipSearch::Outcome search(Session& session, int threshold,
                           const std::function<bool(const TipSearch::Stop&)>& goOn,
-                          const std::function<void()>& shown = {});
+                          const std::function<void()>& shown = {}, const RunControl& control = {});
 
 // The parameter backtest from the selected date over one read of the draw file, on a copy of the
 // sheet. On completion the report "Test.txt" is written to the home folder; the sheet, the current draw

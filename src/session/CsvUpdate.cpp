@@ -14,7 +14,7 @@ QString whereToGetTheFile()
     return say(Msg::WhereToGetTheFile) + QStringLiteral("\n\n") + say(Msg::WhereToGetTheFileHow);
 }
 
-DrawImport::MergeResult run(Session& s)
+DrawImport::MergeResult run(Session& s, const std::function<void()>& whileWaiting)
 {
     const QString address = s.csvUpdateUrl.trimmed();
     if (address.isEmpty())
@@ -27,6 +27,7 @@ DrawImport::MergeResult run(Session& s)
     // The whole history since 2009 is about half a megabyte.
     settings.maxBodyBytes = 64 * 1024 * 1024;
     UpdateClient client(settings);
+    client.setWhileWaiting(whileWaiting);
     const UpdateClient::Answer answer = client.fetch(settings.server);
     const QString shown = settings.server.toDisplayString();
     const QString unchanged = QLatin1Char('\n') + say(Msg::DrawFileUnchanged);

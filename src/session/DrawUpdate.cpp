@@ -47,6 +47,7 @@ DrawUpdate::DrawUpdate(Session& session, Hooks hooks)
     , m_hooks(std::move(hooks))
     , m_client(std::make_unique<UpdateClient>(clientSettings(session)))
 {
+    m_client->setWhileWaiting(m_hooks.betweenRequests);
 }
 
 DrawUpdate::~DrawUpdate() = default;

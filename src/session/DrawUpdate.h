@@ -21,7 +21,8 @@ public:
         std::function<void(const QString&)> progress; // the first status panel
         std::function<void(const QString&)> note;     // the second status panel
         std::function<void()> received;               // a received draw is on the draw bar
-        std::function<void()> betweenRequests;        // the window handles pending input here
+        // The window handles pending input here, also while an answer is awaited.
+        std::function<void()> betweenRequests;
     };
 
     enum class End

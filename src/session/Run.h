@@ -23,7 +23,10 @@ public:
         Generator,
         Backtest,
         Similarity,
-        Update
+        Update,
+        TipSearch,
+        RuleAudit,
+        Wheel
     };
 
     bool isRunning() const { return m_running; }

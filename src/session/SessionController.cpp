@@ -4,6 +4,7 @@
 #include "draws/DrawImport.h"
 #include "tips/TipSheetOps.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 
 SessionController::SessionController(QString home, QObject* parent)
@@ -44,11 +45,8 @@ void SessionController::afterDrawMove()
 
 Actions::LookupOutcome SessionController::lookup(bool createMissing)
 {
-    struct Emit
-    {
-        SessionController* c;
-        ~Emit() { c->afterDrawMove(); }
-    } emitAfter{this};
+    // The views show what the session holds also when an action fails half way.
+    const auto repaint = qScopeGuard([this] { afterDrawMove(); });
     return Actions::lookup(m_session, createMissing);
 }
 
@@ -235,15 +233,10 @@ TipGenerator::Outcome SessionController::generate(
             }
         };
         hooks.reviewPool = reviewPool;
-        struct Emit
-        {
-            SessionController* c;
-            ~Emit()
-            {
-                emit c->statisticChanged();
-                c->afterDrawMove();
-            }
-        } emitAfter{this};
+        const auto repaint = qScopeGuard([this] {
+            emit statisticChanged();
+            afterDrawMove();
+        });
         outcome = Actions::generate(s, hooks, drawFileMissing);
     }
     return outcome;
@@ -254,21 +247,29 @@ TipSearch::Outcome SessionController::search(int threshold,
 {
     if (isBusy())
         return {};
-    struct Emit
-    {
-        SessionController* c;
-        ~Emit()
-        {
-            emit c->statisticChanged();
-            c->afterDrawMove();
-        }
-    } emitAfter{this};
-    return Actions::search(m_session, threshold, goOn, [this] {
-        // The draw and the hits the question is about.
-        emit drawChanged();
-        emit sheetChanged();
-        emit ticketChanged();
+    Run::Scope running(m_run, Run::Work::TipSearch);
+    const auto repaint = qScopeGuard([this] {
+        emit statisticChanged();
+        afterDrawMove();
     });
+    return Actions::search(
+        m_session, threshold, goOn,
+        [this] {
+            // The draw and the hits the question is about.
+            emit drawChanged();
+            emit sheetChanged();
+            emit ticketChanged();
+        },
+        m_run.control());
+}
+
+bool SessionController::runWork(Run::Work work, const std::function<void(const RunControl&)>& body)
+{
+    if (isBusy())
+        return false;
+    Run::Scope running(m_run, work);
+    body(m_run.control());
+    return true;
 }
 
 Actions::BacktestRun SessionController::backtest(std::int32_t luckyNumber, bool recomputeOnlyAfterThree)
@@ -282,11 +283,7 @@ Actions::BacktestRun SessionController::backtest(std::int32_t luckyNumber, bool 
         Backtest::Hooks hooks;
         hooks.stopRequested = [this] { return m_run.poll(); };
         hooks.progress = [this](double day) { showReached(DrawDate::toQDate(day)); };
-        struct Emit
-        {
-            SessionController* c;
-            ~Emit() { c->afterDrawMove(); }
-        } emitAfter{this};
+        const auto repaint = qScopeGuard([this] { afterDrawMove(); });
         run = Actions::backtest(m_session, luckyNumber, recomputeOnlyAfterThree, hooks);
     }
     return run;
@@ -335,51 +332,31 @@ int SessionController::rebuildDrawFile(const QString& csvPath)
 
 DrawImport::MergeResult SessionController::mergeDraws(const QString& csvPath)
 {
-    struct Emit
-    {
-        SessionController* c;
-        ~Emit() { c->afterDrawMove(); }
-    } emitAfter{this};
+    const auto repaint = qScopeGuard([this] { afterDrawMove(); });
     return DrawMaintenance::mergeFile(m_session, csvPath);
 }
 
 void SessionController::deleteShownDraw()
 {
-    struct Emit
-    {
-        SessionController* c;
-        ~Emit() { c->afterDrawMove(); }
-    } emitAfter{this};
+    const auto repaint = qScopeGuard([this] { afterDrawMove(); });
     DrawMaintenance::deleteShown(m_session);
 }
 
 QString SessionController::rebuild(const DrawMaintenance::Rebuild& plan)
 {
-    struct Emit
-    {
-        SessionController* c;
-        ~Emit() { c->afterDrawMove(); }
-    } emitAfter{this};
+    const auto repaint = qScopeGuard([this] { afterDrawMove(); });
     return DrawMaintenance::rebuild(m_session, plan);
 }
 
 QString SessionController::deleteDate(const DrawMaintenance::Deletion& plan)
 {
-    struct Emit
-    {
-        SessionController* c;
-        ~Emit() { c->afterDrawMove(); }
-    } emitAfter{this};
+    const auto repaint = qScopeGuard([this] { afterDrawMove(); });
     return DrawMaintenance::deleteDate(m_session, plan);
 }
 
 QString SessionController::restoreNewestBackup()
 {
-    struct Emit
-    {
-        SessionController* c;
-        ~Emit() { c->afterDrawMove(); }
-    } emitAfter{this};
+    const auto repaint = qScopeGuard([this] { afterDrawMove(); });
     return DrawMaintenance::restoreNewestBackup(m_session);
 }
 
@@ -401,11 +378,7 @@ void SessionController::storeEntry(const DrawEntryValue& typed, const DrawEntry:
 
 void SessionController::endEntry(const DrawEntry::Start& start)
 {
-    struct Emit
-    {
-        SessionController* c;
-        ~Emit() { c->afterDrawMove(); }
-    } emitAfter{this};
+    const auto repaint = qScopeGuard([this] { afterDrawMove(); });
     DrawMaintenance::endEntry(m_session, start);
 }
 

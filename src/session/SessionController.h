@@ -68,6 +68,9 @@ public:
     Actions::BacktestRun backtest(std::int32_t luckyNumber, bool recomputeOnlyAfterThree);
     Actions::SimilarityRun similarity(int threshold, const std::function<bool(const QDate&)>& goOn);
     DrawUpdate::Outcome update();
+    // Model work of a view (the rule audit, a wheel) as the one run: its busy state, its stop and the
+    // front end's turns reach the work through the control. False at once while another run is going on.
+    bool runWork(Run::Work work, const std::function<void(const RunControl&)>& body);
     // Stops whatever runs.
     void stop();
 

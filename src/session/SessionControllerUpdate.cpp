@@ -4,6 +4,8 @@
 #include "session/DrawUpdate.h"
 #include "session/SessionController.h"
 
+#include <QScopeGuard>
+
 DrawUpdate::Outcome SessionController::update()
 {
     if (isBusy())
@@ -20,15 +22,10 @@ DrawUpdate::Outcome SessionController::update()
     DrawUpdate update(m_session, hooks);
     Run::Scope running(m_run, Run::Work::Update);
     m_stopUpdate = [&update] { update.stop(); };
-    struct Emit
-    {
-        SessionController* c;
-        ~Emit()
-        {
-            c->m_stopUpdate = nullptr;
-            c->afterDrawMove();
-        }
-    } emitAfter{this};
+    const auto repaint = qScopeGuard([this] {
+        m_stopUpdate = nullptr;
+        afterDrawMove();
+    });
     return update.run();
 }
 
@@ -38,14 +35,9 @@ DrawImport::MergeResult SessionController::updateFromCsv()
         return {};
     Run::Scope running(m_run, Run::Work::Update);
     emit updateProgress(DrawUpdate::loading());
-    struct Emit
-    {
-        SessionController* c;
-        ~Emit()
-        {
-            emit c->updateProgress(QString());
-            c->afterDrawMove();
-        }
-    } emitAfter{this};
-    return CsvUpdate::run(m_session);
+    const auto repaint = qScopeGuard([this] {
+        emit updateProgress(QString());
+        afterDrawMove();
+    });
+    return CsvUpdate::run(m_session, [this] { m_run.poll(); });
 }

@@ -23,6 +23,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -301,35 +304,6 @@ namespace StoredSettings {
 
 namespace {
 
-QString checkName(int number)
-{
-    return QStringLiteral("Chekcbox%1").arg(number);
-}
-
-QString checkBoxName(int number)
-{
-    return QStringLiteral("CheckBox%1").arg(number);
-}
-
-// Edit number -> (row, cell) of the tip sheet, or nothing for another edit.
-std::optional<std::pair<int, int>> tipCell(int edit)
-{
-    for (int row = 0; row < TipSheet::Rows; ++row) {
-        const int first = TipSheet::FirstEdit[row];
-        if (edit >= first && edit < first + TipSheet::Cells)
-            return std::pair{row, edit - first};
-    }
-    return std::nullopt;
-}
-
-const QString GameRulesKey = QStringLiteral("Spielregeln");
-const QString UpdateServerKey = QStringLiteral("UpdateServerEdit");
-const QString CsvUpdateUrlKey = QStringLiteral("CsvUpdateUrlEdit");
-const QString UpdateSourceKey = QStringLiteral("UpdateSource"); // 0: CSV file, 1: the maker's server
-constexpr int TipCountUpDown = 8;
-constexpr int UpDownCount = 21;
-constexpr int Edit36UpDown = 6; // Edit36 is the edit of UpDown6
-
 // Collects the stored values that were not taken as stored, for one notice to the user.
 class Notes
 {
@@ -357,193 +331,323 @@ private:
     QStringList m_names;
 };
 
+// The restore steps of start-up, in their order. A value that cannot be read stops its group; the
+// silent groups say nothing about it.
+enum class Group
+{
+    Switches, // check boxes, comparison switches, window size
+    Numbers,  // language, up-downs, edits
+    Ticket,
+    Proxy,
+    Source, // silent
+    StartDate,
+    GameRules, // silent
+    Locks      // silent; older versions stored none
+};
+
+bool noted(Group group)
+{
+    return group != Group::Source && group != Group::GameRules && group != Group::Locks;
+}
+
+// One stored value: its name in the store, its group, and how it reaches the session or the window.
+// restore() throws ReadError for a value of another type.
+struct Stored
+{
+    QString name;
+    Group group = Group::Switches;
+    std::function<void(const SettingsStore&, const QString&, Session&, const WindowState&, Notes&)> restore;
+    std::function<void(SettingsStore&, const QString&, const Session&, const WindowState&)> save;
+};
+
+constexpr qsizetype Unlimited = std::numeric_limits<qsizetype>::max();
+
+Stored option(const GeneratorOptions::Field& f)
+{
+    if (f.kind == GeneratorOptions::Kind::Flag)
+        return {QLatin1String(f.stored), Group::Switches,
+                [&f](const SettingsStore& store, const QString& name, Session& s, const WindowState&,
+                     Notes&) { s.options.set(f, store.readBool(name) ? 1 : 0); },
+                [&f](SettingsStore& store, const QString& name, const Session& s, const WindowState&) {
+                    store.writeBool(name, s.options.get(f) != 0);
+                }};
+    return {
+        QLatin1String(f.stored), Group::Numbers,
+        [&f](const SettingsStore& store, const QString& name, Session& s, const WindowState&, Notes& notes) {
+            const int v = store.readInteger(name);
+            s.options.set(f, v);
+            notes.adjusted(name, v, s.options.get(f));
+        },
+        [&f](SettingsStore& store, const QString& name, const Session& s, const WindowState&) {
+            store.writeInteger(name, s.options.get(f));
+        }};
+}
+
+// An option kept a second time as the text of its edit field; a text that is no number is ignored.
+Stored optionText(const char* key)
+{
+    const GeneratorOptions::Field& f = *GeneratorOptions::field(QLatin1String(key));
+    return {
+        QLatin1String(f.edit), Group::Numbers,
+        [&f](const SettingsStore& store, const QString& name, Session& s, const WindowState&, Notes& notes) {
+            bool ok = false;
+            const int v = notes.cut(name, store.readText(name), MaxEditText).trimmed().toInt(&ok);
+            if (ok)
+                s.options.set(f, v);
+        },
+        [&f](SettingsStore& store, const QString& name, const Session& s, const WindowState&) {
+            store.writeText(name, QString::number(s.options.get(f)));
+        }};
+}
+
+Stored tipCell(int row, int cell)
+{
+    return {QStringLiteral("Edit%1").arg(TipSheet::FirstEdit[std::size_t(row)] + cell), Group::Numbers,
+            [row, cell](const SettingsStore& store, const QString& name, Session& s, const WindowState&,
+                        Notes& notes) {
+                const QString text = notes.cut(name, store.readText(name), MaxEditText);
+                s.sheet.cells[std::size_t(row)][std::size_t(cell)] =
+                    TipSheet::cellValue(text, s.widestGame());
+            },
+            [row, cell](SettingsStore& store, const QString& name, const Session& s, const WindowState&) {
+                store.writeText(name, TipSheet::cellText(s.sheet.cells[std::size_t(row)][std::size_t(cell)]));
+            }};
+}
+
+// A lock that cannot be read leaves its row unlocked and the other rows as stored.
+Stored rowLock(int row)
+{
+    return {QStringLiteral("TippGesperrt%1").arg(row + 1), Group::Locks,
+            [row](const SettingsStore& store, const QString& name, Session& s, const WindowState&, Notes&) {
+                try {
+                    s.sheet.locked[std::size_t(row)] = store.readBool(name);
+                } catch (const SettingsStore::ReadError&) {
+                }
+            },
+            [row](SettingsStore& store, const QString& name, const Session& s, const WindowState&) {
+                store.writeBool(name, s.sheet.locked[std::size_t(row)]);
+            }};
+}
+
+Stored flag(const char* name, bool Session::*field)
+{
+    return {QLatin1String(name), Group::Switches,
+            [field](const SettingsStore& store, const QString& n, Session& s, const WindowState&, Notes&) {
+                s.*field = store.readBool(n);
+            },
+            [field](SettingsStore& store, const QString& n, const Session& s, const WindowState&) {
+                store.writeBool(n, s.*field);
+            }};
+}
+
+// A check box only the window holds.
+Stored windowBox(const char* name, const char* control)
+{
+    const QString box = QLatin1String(control);
+    return {QLatin1String(name), Group::Switches,
+            [box](const SettingsStore& store, const QString& n, Session&, const WindowState& window, Notes&) {
+                const bool checked = store.readBool(n);
+                if (window.setCheckBox)
+                    window.setCheckBox(box, checked);
+            },
+            [box](SettingsStore& store, const QString& n, const Session&, const WindowState& window) {
+                if (!window.checkBox)
+                    return;
+                if (const std::optional<bool> checked = window.checkBox(box))
+                    store.writeBool(n, *checked);
+            }};
+}
+
+// An integer clamped to the range its control shows.
+Stored integer(const char* name, Group group, int Session::*field, int low, int high)
+{
+    return {
+        QLatin1String(name), group,
+        [field, low, high](const SettingsStore& store, const QString& n, Session& s, const WindowState&,
+                           Notes& notes) { s.*field = notes.clamped(n, store.readInteger(n), low, high); },
+        [field](SettingsStore& store, const QString& n, const Session& s, const WindowState&) {
+            store.writeInteger(n, s.*field);
+        }};
+}
+
+Stored text(const char* name, Group group, QString Session::*field, qsizetype longest)
+{
+    return {QLatin1String(name), group,
+            [field, longest](const SettingsStore& store, const QString& n, Session& s, const WindowState&,
+                             Notes& notes) { s.*field = notes.cut(n, store.readText(n), longest); },
+            [field](SettingsStore& store, const QString& n, const Session& s, const WindowState&) {
+                store.writeText(n, s.*field);
+            }};
+}
+
+// The window's normal height or width; the window takes what fits the screen.
+Stored windowSize(const char* name, std::function<int(int)> WindowState::*set, int (QSize::*get)() const)
+{
+    return {QLatin1String(name), Group::Switches,
+            [set](const SettingsStore& store, const QString& n, Session&, const WindowState& window,
+                  Notes& notes) {
+                const int stored = store.readInteger(n);
+                if (window.*set)
+                    notes.adjusted(n, stored, (window.*set)(stored));
+            },
+            [get](SettingsStore& store, const QString& n, const Session&, const WindowState& window) {
+                if (window.normalSize)
+                    store.writeInteger(n, (*window.normalSize.*get)());
+            }};
+}
+
+// The old program read the numbered values of a kind in the order of their numbers; with one prefix
+// a shorter name is a smaller number.
+void appendByNumber(std::vector<Stored>& all, std::vector<Stored> series)
+{
+    std::stable_sort(series.begin(), series.end(), [](const Stored& a, const Stored& b) {
+        return std::pair(a.name.size(), a.name) < std::pair(b.name.size(), b.name);
+    });
+    std::move(series.begin(), series.end(), std::back_inserter(all));
+}
+
+std::vector<Stored> options(GeneratorOptions::Kind kind)
+{
+    std::vector<Stored> stored;
+    for (const GeneratorOptions::Field& f : GeneratorOptions::fields())
+        if (f.kind == kind && *f.stored != '\0')
+            stored.push_back(option(f));
+    return stored;
+}
+
+// Every stored value in the order start-up reads it: the generator options come from their table,
+// the rest from this one.
+const std::vector<Stored>& storedValues()
+{
+    static const std::vector<Stored> all = [] {
+        std::vector<Stored> v;
+        std::vector<Stored> checkBoxes = options(GeneratorOptions::Kind::Flag);
+        checkBoxes.push_back(flag("Chekcbox16", &Session::mainDrawOnly));
+        checkBoxes.push_back(windowBox("Chekcbox31", "CheckBox31"));
+        checkBoxes.push_back(windowBox("Chekcbox32", "CheckBox32"));
+        appendByNumber(v, std::move(checkBoxes));
+        // Switches: anything but 0 and 1 is no state the window can show.
+        v.push_back(integer("Spiel77Ja", Group::Switches, &Session::compareTicket, 0, 1));
+        v.push_back(integer("Super6Ja", Group::Switches, &Session::compareSuper6, 0, 1));
+        v.push_back(windowSize("height", &WindowState::setHeight, &QSize::height));
+        v.push_back(windowSize("width", &WindowState::setWidth, &QSize::width));
+
+        // A number of no language loads none.
+        v.push_back(integer("Sprache", Group::Numbers, &Session::language, std::numeric_limits<int>::min(),
+                            std::numeric_limits<int>::max()));
+        std::vector<Stored> upDowns = options(GeneratorOptions::Kind::Number);
+        upDowns.push_back(
+            {QStringLiteral("UpDown8"), Group::Numbers,
+             [](const SettingsStore& store, const QString& n, Session& s, const WindowState&, Notes& notes) {
+                 s.sheet.tipCount = notes.clamped(n, store.readInteger(n), 1, TipSheet::Rows);
+             },
+             [](SettingsStore& store, const QString& n, const Session& s, const WindowState&) {
+                 store.writeInteger(n, s.sheet.tipCount);
+             }});
+        appendByNumber(v, std::move(upDowns));
+        std::vector<Stored> edits{optionText("notInDatabase.hits")};
+        for (int row = 0; row < TipSheet::Rows; ++row)
+            for (int cell = 0; cell < TipSheet::Cells; ++cell)
+                edits.push_back(tipCell(row, cell));
+        appendByNumber(v, std::move(edits));
+
+        for (int row = 0; row < TipSheet::Rows; ++row)
+            v.push_back(rowLock(row));
+
+        v.push_back(text("Losnummer", Group::Ticket, &Session::ticketNumber, MaxTicketNumber));
+        v.push_back(text("ProxyHostEdit", Group::Proxy, &Session::proxyHost, MaxProxyHost));
+        v.push_back(text("ProxyPortEdit", Group::Proxy, &Session::proxyPort, MaxProxyPort));
+        v.push_back(text("UpdateServerEdit", Group::Source, &Session::updateServer, Unlimited));
+        v.push_back(text("CsvUpdateUrlEdit", Group::Source, &Session::csvUpdateUrl, Unlimited));
+        // 0: the operator's CSV file, 1: the maker's server
+        v.push_back({QStringLiteral("UpdateSource"), Group::Source,
+                     [](const SettingsStore& store, const QString& n, Session& s, const WindowState&,
+                        Notes&) { s.updateFromCsv = store.readInteger(n) == 0; },
+                     [](SettingsStore& store, const QString& n, const Session& s, const WindowState&) {
+                         store.writeInteger(n, s.updateFromCsv ? 0 : 1);
+                     }});
+        v.push_back(
+            {QStringLiteral("DateTimePicker2"), Group::StartDate,
+             [](const SettingsStore& store, const QString& n, Session& s, const WindowState&, Notes&) {
+                 try {
+                     // The picker accepts nothing before its earliest date.
+                     s.startDate =
+                         std::max(DrawDate::toQDate(store.readDate(n)), DrawDate::earliestPickerDate());
+                 } catch (const SettingsStore::ReadError&) {
+                     s.startDate = DrawDate::earliestPickerDate();
+                     throw;
+                 }
+             },
+             [](SettingsStore& store, const QString& n, const Session& s, const WindowState&) {
+                 store.writeDate(n, DrawDate::fromQDate(s.startDate));
+             }});
+        // 0 as played, 1 classic; anything else keeps the default.
+        v.push_back(
+            {QStringLiteral("Spielregeln"), Group::GameRules,
+             [](const SettingsStore& store, const QString& n, Session& s, const WindowState&, Notes&) {
+                 const int rules = store.readInteger(n);
+                 if (rules == 0 || rules == 1)
+                     s.gameRules = rules == 0 ? GameRules::AsPlayed : GameRules::Classic;
+             },
+             [](SettingsStore& store, const QString& n, const Session& s, const WindowState&) {
+                 store.writeInteger(n, s.gameRules == GameRules::Classic ? 1 : 0);
+             }});
+        return v;
+    }();
+    return all;
+}
+
+QStringList restore(const SettingsStore& store, Session& session, const WindowState& window,
+                    std::initializer_list<Group> groups)
+{
+    Notes notes;
+    for (Group group : groups) {
+        for (const Stored& value : storedValues()) {
+            if (value.group != group || !store.exists(value.name))
+                continue;
+            try {
+                value.restore(store, value.name, session, window, notes);
+            } catch (const SettingsStore::ReadError&) {
+                // the rest of the group keeps its defaults
+                if (noted(group))
+                    notes.reset(value.name);
+                break;
+            }
+        }
+    }
+    return notes.names();
+}
+
 } // namespace
-
-const QList<int>& checkBoxNumbers()
-{
-    static const QList<int> numbers = [] {
-        QList<int> n;
-        for (int i = 1; i <= 35; ++i)
-            if (i != 17 && i != 21)
-                n << i;
-        return n;
-    }();
-    return numbers;
-}
-
-const QStringList& editNames()
-{
-    static const QStringList names = [] {
-        QStringList n;
-        for (auto [from, to] : {std::pair{1, 36}, {42, 55}, {57, 77}, {94, 107}})
-            for (int i = from; i <= to; ++i)
-                n << QStringLiteral("Edit%1").arg(i);
-        return n;
-    }();
-    return names;
-}
 
 QStringList restoreGroup1(const SettingsStore& store, Session& session, const WindowState& window)
 {
-    Notes notes;
-    QString reading; // the value being read, named when it cannot be
-    try {
-        for (int n : checkBoxNumbers()) {
-            if (!store.exists(checkName(n)))
-                continue;
-            reading = checkName(n);
-            const bool checked = store.readBool(checkName(n));
-            if (n == 16)
-                session.mainDrawOnly = checked;
-            else if (!session.options.set(checkBoxName(n), checked ? 1 : 0) && window.setCheckBox)
-                window.setCheckBox(n, checked);
-        }
-        // Switches: anything but 0 and 1 is no state the window can show.
-        for (auto [name, field] : {std::pair{QStringLiteral("Spiel77Ja"), &session.compareTicket},
-                                   std::pair{QStringLiteral("Super6Ja"), &session.compareSuper6}}) {
-            if (!store.exists(name))
-                continue;
-            reading = name;
-            *field = notes.clamped(name, store.readInteger(name), 0, 1);
-        }
-        for (auto [name, set] : {std::pair{QStringLiteral("height"), window.setHeight},
-                                 std::pair{QStringLiteral("width"), window.setWidth}}) {
-            if (!store.exists(name))
-                continue;
-            reading = name;
-            const int stored = store.readInteger(name);
-            if (set)
-                notes.adjusted(name, stored, set(stored));
-        }
-    } catch (const SettingsStore::ReadError&) {
-        // the rest of the group keeps its defaults
-        notes.reset(reading);
-    }
-    return notes.names();
+    return restore(store, session, window, {Group::Switches});
 }
 
 QStringList restoreGroup2(const SettingsStore& store, Session& session)
 {
-    Notes notes;
-    QString reading;
-    try {
-        reading = QStringLiteral("Sprache");
-        if (store.exists(reading))
-            session.language = store.readInteger(reading); // a number of no language loads none
-        for (int n = 1; n <= UpDownCount; ++n) {
-            const QString name = QStringLiteral("UpDown%1").arg(n);
-            if (!store.exists(name))
-                continue;
-            reading = name;
-            const int v = store.readInteger(name);
-            if (n == TipCountUpDown) {
-                session.sheet.tipCount = notes.clamped(name, v, 1, TipSheet::Rows);
-            } else if (session.options.set(name, v)) {
-                notes.adjusted(name, v, *session.options.get(name));
-            }
-        }
-        for (const QString& name : editNames()) {
-            if (!store.exists(name))
-                continue;
-            reading = name;
-            const QString text = notes.cut(name, store.readText(name), MaxEditText);
-            const int edit = name.mid(4).toInt();
-            if (auto cell = tipCell(edit)) {
-                session.sheet.cells[cell->first][cell->second] =
-                    TipSheet::cellValue(text, session.widestGame());
-            } else {
-                bool ok = false;
-                const int v = text.trimmed().toInt(&ok);
-                if (ok)
-                    session.options.set(QStringLiteral("UpDown%1").arg(Edit36UpDown), v);
-            }
-        }
-    } catch (const SettingsStore::ReadError&) {
-        notes.reset(reading);
-    }
-    return notes.names();
+    return restore(store, session, {}, {Group::Numbers});
 }
 
 QStringList restoreTicketNumber(const SettingsStore& store, Session& session)
 {
-    Notes notes;
-    const QString name = QStringLiteral("Losnummer");
-    try {
-        if (store.exists(name))
-            session.ticketNumber = notes.cut(name, store.readText(name), MaxTicketNumber);
-    } catch (const SettingsStore::ReadError&) {
-        // start-up goes on with no ticket number
-        notes.reset(name);
-    }
-    return notes.names();
+    return restore(store, session, {}, {Group::Ticket});
 }
 
 QStringList restoreProxyAndStartDate(const SettingsStore& store, Session& session)
 {
-    Notes notes;
-    QString reading;
-    try {
-        reading = QStringLiteral("ProxyHostEdit");
-        if (store.exists(reading))
-            session.proxyHost = notes.cut(reading, store.readText(reading), MaxProxyHost);
-        reading = QStringLiteral("ProxyPortEdit");
-        if (store.exists(reading))
-            session.proxyPort = notes.cut(reading, store.readText(reading), MaxProxyPort);
-    } catch (const SettingsStore::ReadError&) {
-        notes.reset(reading);
-    }
-    try {
-        if (store.exists(UpdateServerKey))
-            session.updateServer = store.readText(UpdateServerKey);
-        if (store.exists(CsvUpdateUrlKey))
-            session.csvUpdateUrl = store.readText(CsvUpdateUrlKey);
-        if (store.exists(UpdateSourceKey))
-            session.updateFromCsv = store.readInteger(UpdateSourceKey) == 0;
-    } catch (const SettingsStore::ReadError&) {
-    }
-    try {
-        if (store.exists(QStringLiteral("DateTimePicker2"))) {
-            // The picker accepts nothing before its earliest date.
-            const QDate date = DrawDate::toQDate(store.readDate(QStringLiteral("DateTimePicker2")));
-            session.startDate = std::max(date, DrawDate::earliestPickerDate());
-        }
-    } catch (const SettingsStore::ReadError&) {
-        session.startDate = DrawDate::earliestPickerDate();
-        notes.reset(QStringLiteral("DateTimePicker2"));
-    }
-    return notes.names();
+    return restore(store, session, {}, {Group::Proxy, Group::Source, Group::StartDate});
 }
 
 void restoreGameRules(const SettingsStore& store, Session& session)
 {
-    try {
-        if (store.exists(GameRulesKey)) {
-            const int rules = store.readInteger(GameRulesKey);
-            if (rules == 0 || rules == 1)
-                session.gameRules = rules == 0 ? GameRules::AsPlayed : GameRules::Classic;
-        }
-    } catch (const SettingsStore::ReadError&) {
-        // the default stays
-    }
+    restore(store, session, {}, {Group::GameRules});
 }
-
-namespace {
-QString lockKey(int row)
-{
-    return QStringLiteral("TippGesperrt%1").arg(row + 1);
-}
-} // namespace
 
 void restoreLocks(const SettingsStore& store, Session& session)
 {
-    for (int r = 0; r < TipSheet::Rows; ++r) {
-        try {
-            if (store.exists(lockKey(r)))
-                session.sheet.locked[std::size_t(r)] = store.readBool(lockKey(r));
-        } catch (const SettingsStore::ReadError&) {
-            // the row stays unlocked
-        }
-    }
+    restore(store, session, {}, {Group::Locks});
 }
 
 QStringList restoreAll(const SettingsStore& store, Session& session)
@@ -561,46 +665,8 @@ QStringList restoreAll(const SettingsStore& store, Session& session)
 
 void save(SettingsStore& store, const Session& session, const WindowState& window)
 {
-    store.writeText(QStringLiteral("Losnummer"), session.ticketNumber);
-    for (int n : checkBoxNumbers()) {
-        std::optional<bool> checked;
-        if (n == 16)
-            checked = session.mainDrawOnly;
-        else if (auto v = session.options.get(checkBoxName(n)))
-            checked = *v != 0;
-        else if (window.checkBox)
-            checked = window.checkBox(n);
-        if (checked)
-            store.writeBool(checkName(n), *checked);
-    }
-    if (window.normalSize) {
-        store.writeInteger(QStringLiteral("height"), window.normalSize->height());
-        store.writeInteger(QStringLiteral("width"), window.normalSize->width());
-    }
-    store.writeInteger(QStringLiteral("Sprache"), session.language);
-    store.writeInteger(GameRulesKey, session.gameRules == GameRules::Classic ? 1 : 0);
-    for (int n = 1; n <= UpDownCount; ++n) {
-        const QString name = QStringLiteral("UpDown%1").arg(n);
-        store.writeInteger(name, n == TipCountUpDown ? session.sheet.tipCount
-                                                     : session.options.get(name).value_or(0));
-    }
-    for (const QString& name : editNames()) {
-        const int edit = name.mid(4).toInt();
-        if (auto cell = tipCell(edit))
-            store.writeText(name, TipSheet::cellText(session.sheet.cells[cell->first][cell->second]));
-        else
-            store.writeText(name, QString::number(session.options.notInDatabase.hits));
-    }
-    for (int r = 0; r < TipSheet::Rows; ++r)
-        store.writeBool(lockKey(r), session.sheet.locked[std::size_t(r)]);
-    store.writeText(QStringLiteral("ProxyHostEdit"), session.proxyHost);
-    store.writeText(QStringLiteral("ProxyPortEdit"), session.proxyPort);
-    store.writeText(UpdateServerKey, session.updateServer);
-    store.writeText(CsvUpdateUrlKey, session.csvUpdateUrl);
-    store.writeInteger(UpdateSourceKey, session.updateFromCsv ? 0 : 1);
-    store.writeDate(QStringLiteral("DateTimePicker2"), DrawDate::fromQDate(session.startDate));
-    store.writeInteger(QStringLiteral("Spiel77Ja"), session.compareTicket);
-    store.writeInteger(QStringLiteral("Super6Ja"), session.compareSuper6);
+    for (const Stored& value : storedValues())
+        value.save(store, value.name, session, window);
     store.commit();
 }
 

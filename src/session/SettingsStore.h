@@ -106,19 +106,15 @@ namespace StoredSettings {
 
 struct WindowState
 {
-    // Check boxes that the session does not hold (e.g. 31, 32), by number; empty when absent.
-    std::function<std::optional<bool>(int number)> checkBox;
-    std::function<void(int number, bool checked)> setCheckBox;
+    // Check boxes that the session does not hold, by control name; empty when absent.
+    std::function<std::optional<bool>(const QString& control)> checkBox;
+    std::function<void(const QString& control, bool checked)> setCheckBox;
     // Each returns the size it took, which the window keeps within the screen.
     std::function<int(int height)> setHeight;
     std::function<int(int width)> setWidth;
     // The size to store; nothing while the window is maximised or minimised.
     std::optional<QSize> normalSize;
 };
-
-// The stored check box numbers and edit names, in saving order.
-const QList<int>& checkBoxNumbers();
-const QStringList& editNames();
 
 // The longest texts taken from the store; a longer stored text is cut.
 inline constexpr qsizetype MaxTicketNumber = 40;

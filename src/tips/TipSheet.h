@@ -5,9 +5,10 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 // The twelve tips of the sheet. A cell is 0 (empty) or a number of the game; the cell rule keeps it so.
-// The result fields are what the complete check shows beside each row.
+// The result fields are what the complete check found for each row; the views make their texts.
 struct TipSheet
 {
     static constexpr int Rows = 12;
@@ -23,12 +24,17 @@ struct TipSheet
         Hit,
         Bonus
     }; // cell colour: window background, lime, yellow
+    struct RowHits
+    {
+        int hits = 0;
+        bool bonus = false; // a tip number equals the bonus number
+        bool operator==(const RowHits&) const = default;
+    };
 
     std::array<Row, Rows> cells{};
     std::array<bool, Rows> locked{};
-    std::array<QString, Rows> hitText;      // e.g. "3 + B"
-    std::array<QString, Rows> crossSumText; // e.g. "168"
-    std::array<bool, Rows> hitRed{};
+    std::array<std::optional<RowHits>, Rows> hits{};
+    std::array<std::optional<int>, Rows> crossSums{};
     std::array<std::array<Mark, Cells>, Rows> marks{};
     int tipCount = 6;
 
@@ -70,9 +76,8 @@ struct TipSheet
     void clearRow(int row)
     {
         cells[row] = {};
-        hitText[row].clear();
-        crossSumText[row].clear();
-        hitRed[row] = false;
+        hits[row].reset();
+        crossSums[row].reset();
         marks[row] = {};
     }
 

@@ -76,17 +76,15 @@ private slots:
         QCOMPARE(Actions::check(s), 7);
 
         QCOMPARE(s.sheet.cells[0], (Row{1, 5, 8, 17, 22, 30, 49}));
-        QCOMPARE(s.sheet.crossSumText[0], QStringLiteral("132"));
-        QCOMPARE(s.sheet.hitText[0], QStringLiteral("1"));
+        QCOMPARE(s.sheet.crossSums[0], 132);
+        QCOMPARE(s.sheet.hits[0], (TipSheet::RowHits{1, false}));
         QCOMPARE(marksOf(s, 0), (Marks{1, 0, 0, 0, 0, 0, 0}));
 
         QCOMPARE(s.sheet.cells[1], (Row{1, 2, 7, 10, 11, 12, 13}));
-        QCOMPARE(s.sheet.hitText[1], QStringLiteral("2 + B"));
-        QVERIFY(!s.sheet.hitRed[1]);
+        QCOMPARE(s.sheet.hits[1], (TipSheet::RowHits{2, true}));
         QCOMPARE(marksOf(s, 1), (Marks{1, 1, 2, 0, 0, 0, 0}));
 
-        QCOMPARE(s.sheet.hitText[3], QStringLiteral("7"));
-        QVERIFY(s.sheet.hitRed[3]);
+        QCOMPARE(s.sheet.hits[3], (TipSheet::RowHits{7, false}));
         QCOMPARE(s.tally[1][0], 1);
         QCOMPARE(s.tally[2][1], 1);
         QCOMPARE(s.tally[7][0], 1);
@@ -102,8 +100,7 @@ private slots:
         Session s = settled();
         s.sheet.cells[5] = {1, 2, 3, 7, 20, 21, 22};
         QCOMPARE(Actions::check(s), 3);
-        QCOMPARE(s.sheet.hitText[5], QStringLiteral("3 + B"));
-        QVERIFY(s.sheet.hitRed[5]);
+        QCOMPARE(s.sheet.hits[5], (TipSheet::RowHits{3, true}));
         QVERIFY(s.soundDue);
     }
 
@@ -117,9 +114,8 @@ private slots:
         QCOMPARE(Actions::check(s), 0);
         QCOMPARE(s.sheet.cells[2], (Row{9, 2, 3, 40, 0, 42, 43})); // left unsorted
         QCOMPARE(marksOf(s, 2), Marks{});
-        QVERIFY(s.sheet.hitText[2].isEmpty());
-        QVERIFY(s.sheet.crossSumText[2].isEmpty());
-        QVERIFY(!s.sheet.hitRed[2]);
+        QVERIFY(!s.sheet.hits[2]);
+        QVERIFY(!s.sheet.crossSums[2]);
         QCOMPARE(s.tally, (std::array<std::array<int, 2>, 8>{}));
     }
 

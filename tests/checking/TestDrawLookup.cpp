@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(s.selectedDate, currentDate(s));
         QVERIFY(s.encoreDigits.isEmpty());
         QVERIFY(drawLine(s).endsWith(QStringLiteral(" B: %1").arg(s.current.bonus)));
-        QVERIFY(!s.sheet.hitText[0].isEmpty()); // the sheet was checked
+        QVERIFY(s.sheet.hits[0].has_value()); // the sheet was checked
     }
 
     void lookupLineOfFirstAndLaterRecords()
@@ -97,7 +97,7 @@ private slots:
         Actions::lookup(s);
         QCOMPARE(drawLine(s), QStringLiteral("Fr 25.09.09     5  12  19  23  34  38  44 B: 7"));
         QCOMPARE(DrawHistory::crossSumLine(s.current), QStringLiteral("QS: 175"));
-        QCOMPARE(s.sheet.hitText[0], QStringLiteral("3"));
+        QCOMPARE(s.sheet.hits[0], (TipSheet::RowHits{3, false}));
         s.selectedDate = QDate(2009, 10, 9);
         Actions::lookup(s);
         QCOMPARE(drawLine(s), QStringLiteral("Fr 09.10.09    41  42  43  44  45  46  47 B: 1"));
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(DrawHistory::crossSumLine(s.current), QStringLiteral("QS: 175"));
         QCOMPARE(s.encoreDigits, QStringLiteral("0471126"));
         QCOMPARE(s.selectedDate, QDate(2009, 9, 25));
-        QCOMPARE(s.sheet.hitText[0], QStringLiteral("3"));
+        QCOMPARE(s.sheet.hits[0], (TipSheet::RowHits{3, false}));
     }
 
     void previous_data()

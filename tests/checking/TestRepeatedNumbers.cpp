@@ -47,7 +47,7 @@ private slots:
         s.sheet.cells[1] = m_valid;
         QCOMPARE(Actions::check(s), 3);
         QCOMPARE(s.sheet.cells[0], (Row{40, 1, 1, 1, 1, 1, 1})); // as typed, not sorted
-        QVERIFY(s.sheet.hitText[0].isEmpty() && s.sheet.crossSumText[0].isEmpty() && !s.sheet.hitRed[0]);
+        QVERIFY(!s.sheet.hits[0] && !s.sheet.crossSums[0]);
         QCOMPARE(s.sheet.marks[0], (std::array<TipSheet::Mark, 7>{}));
         QCOMPARE(s.tally[3][1], 1);
         int tallied = 0;
@@ -69,7 +69,7 @@ private slots:
             return true;
         });
         QCOMPARE(rows, std::vector<int>{2});
-        QVERIFY(s.sheet.hitText[0].isEmpty());
+        QVERIFY(!s.sheet.hits[0]);
     }
 
     void printoutRefusesTheRowByName()

@@ -43,9 +43,9 @@ private slots:
             std::all_of(s.chart.bars.begin(), s.chart.bars.end(), [](const auto& b) { return b.y == 0; }));
         QCOMPARE(s.chart.bars.back().x, 9.0);
         QVERIFY(s.chart.categoryName.isEmpty() && s.chart.legend.empty()); // they named other bars
-        QCOMPARE(s.sheet.hitText[1],
-                 QStringLiteral("1")); // the empty cell stops the hit rule after draw slot 1
-        QVERIFY(s.sheet.hitRed[0] && !s.sheet.hitRed[1]);
+        QCOMPARE(s.sheet.hits[1],
+                 (TipSheet::RowHits{1, false})); // the empty cell stops the hit rule after draw slot 1
+        QVERIFY(s.sheet.hits[0] && s.sheet.hits[0]->hits >= NotableHits);
         QCOMPARE(DrawHistory::crossSumLine(s.current), QStringLiteral("QS: 61"));
 
         s.mainDrawOnly = false;
@@ -92,7 +92,7 @@ private slots:
         Actions::lookup(s);
         s.encoreDigits = DrawHistory::encoreDigits(draws[3]);
         Actions::check(s);
-        QCOMPARE(s.sheet.hitText[11], QStringLiteral("4"));
+        QCOMPARE(s.sheet.hits[11], (TipSheet::RowHits{4, false}));
         QCOMPARE(s.ticketComparison->caption, QStringLiteral("Spiel77: ------7"));
 
         bool consistent = false;
@@ -100,14 +100,13 @@ private slots:
             const HitResult row12 = scoreTip(s.sheet.cells[11], s.current);
             consistent =
                 stop.row == 1 && s.current.date == DrawDate::fromQDate(m_start) &&
-                s.sheet.hitText[11] == QLatin1String("1 + B") && !s.sheet.hitRed[11] &&
-                s.sheet.marks[11] == row12.marks &&
+                s.sheet.hits[11] == TipSheet::RowHits{1, true} && s.sheet.marks[11] == row12.marks &&
                 s.sheet.marks[0] == scoreTip(s.sheet.cells[0], s.current).marks && s.ticketComparison &&
                 s.ticketComparison->caption == QLatin1String("Spiel77: 1234567") && s.tally == HitTally{};
             return false;
         });
         QVERIFY(consistent);
-        QCOMPARE(s.sheet.hitText[11], QStringLiteral("1 + B"));
+        QCOMPARE(s.sheet.hits[11], (TipSheet::RowHits{1, true}));
 
         // A lookup drops the comparison with a draw no longer shown.
         Actions::lookup(s);

@@ -206,7 +206,10 @@ private slots:
                              {QStringLiteral("20200117"), UpdateServer::answer(200, k1701)}});
         Session s = session(server);
         Recorded seen;
-        DrawUpdate update(s, seen.hooks());
+        DrawUpdate::Hooks hooks = seen.hooks();
+        // The window's turn while it waits: the timer fires in it.
+        hooks.betweenRequests = [] { QCoreApplication::processEvents(); };
+        DrawUpdate update(s, hooks);
         QTimer::singleShot(300, [&update] { update.stop(); });
         QElapsedTimer clock;
         clock.start();
@@ -226,7 +229,8 @@ private slots:
         Session s = session(server);
         DrawUpdate* running = nullptr;
         DrawUpdate::Hooks hooks;
-        hooks.betweenRequests = [&running] { running->stop(); };
+        // Right after the first answer was stored (the turns while waiting come before it).
+        hooks.received = [&running] { running->stop(); };
         DrawUpdate update(s, hooks);
         running = &update;
         const DrawUpdate::Outcome outcome = update.run();

@@ -36,6 +36,7 @@ private slots:
     void stopEndsARunAndAWaitingRunStaysIdle();
     void backtestReportsProgressAndEndsIdleWhenItThrows();
     void runScopeRefusesASecondRun();
+    void tipSearchAndViewWorkAreTheOneRun();
 };
 
 void TestSessionController::actionsSayWhatChanged()
@@ -163,6 +164,38 @@ void TestSessionController::runScopeRefusesASecondRun()
     }
     QVERIFY(!run.isRunning());
     QVERIFY(!run.stopRequested());
+}
+
+void TestSessionController::tipSearchAndViewWorkAreTheOneRun()
+{
+    Home home(Fixture::weeklyDraws(60, kLast));
+    SessionController& c = home.controller;
+    home.s.startDate = QDate(2000, 1, 1);
+    home.s.sheet.cells[0] = {1, 2, 3, 4, 5, 6, 7};
+    QSignalSpy busy(&c, &SessionController::runStateChanged);
+
+    // The tip search is a run: busy meanwhile, and a stop (here from its question) ends it.
+    std::optional<Run::Work> searching;
+    const auto outcome = c.search(0, [&](const TipSearch::Stop&) {
+        searching = c.run().work();
+        c.stop();
+        return true;
+    });
+    QVERIFY(searching == Run::Work::TipSearch);
+    QCOMPARE(outcome.end, TipSearch::End::Cancelled);
+    QCOMPARE(busy.count(), 2);
+
+    // A view's work gets the run's control: the stop arrives there, and no second run starts inside.
+    bool stopped = false;
+    bool nested = true;
+    QVERIFY(c.runWork(Run::Work::Wheel, [&](const RunControl& control) {
+        nested = c.runWork(Run::Work::RuleAudit, [](const RunControl&) {});
+        c.stop();
+        stopped = control.stopped();
+    }));
+    QVERIFY(stopped);
+    QVERIFY(!nested);
+    QVERIFY(!c.isBusy());
 }
 
 QTEST_GUILESS_MAIN(TestSessionController)

@@ -31,6 +31,36 @@ private:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
+    // A session where every stored value differs from its default.
+    static Session everyValueChanged()
+    {
+        Session s;
+        s.today = QDate(2021, 6, 20);
+        s.ticketNumber = QStringLiteral("7654321");
+        s.mainDrawOnly = false;
+        for (const GeneratorOptions::Field& f : GeneratorOptions::fields())
+            if (*f.stored != '\0')
+                s.options.set(f, f.kind == GeneratorOptions::Kind::Flag ? 1 - f.defaultValue()
+                                 : f.defaultValue() == f.minimum        ? f.minimum + 1
+                                                                        : f.minimum);
+        s.sheet.cells[0] = {3, 12, 17, 25, 33, 41, 48};
+        s.sheet.cells[5] = {1, 2, 3, 4, 5, 6, 7};
+        s.sheet.cells[11] = {1, 2, 3, 4, 5, 6, 49};
+        s.sheet.tipCount = 9;
+        s.sheet.locked[2] = true;
+        s.sheet.locked[11] = true;
+        s.language = 1;
+        s.gameRules = GameRules::Classic;
+        s.proxyHost = QStringLiteral("proxy.local");
+        s.proxyPort = QStringLiteral("3128");
+        s.updateServer = QStringLiteral("http://draws.example/");
+        s.csvUpdateUrl = QStringLiteral("https://draws.example/all.csv");
+        s.updateFromCsv = false;
+        s.startDate = QDate(2016, 2, 5);
+        s.compareTicket = 1;
+        s.compareSuper6 = 1;
+        return s;
+    }
 
 private slots:
     void init() { QFile::remove(path()); }
@@ -305,6 +335,54 @@ private slots:
                                   StoredSettings::restoreProxyAndStartDate(store, s);
         QCOMPARE(restoredText(s, name), restored);
         QCOMPARE(notes, noted ? QStringList{name} : QStringList{});
+    }
+    // The file an earlier version wrote: it loads into the same session and is written back byte for
+    // byte, so an update keeps every user's settings and their file.
+    void storedFileKeepsLoadingAndIsWrittenAlike()
+    {
+        const QByteArray stored = fileBytes(QStringLiteral(TEST_DATA_DIR "/settings-every-value.json"));
+        QVERIFY(!stored.isEmpty());
+        const Session expected = everyValueChanged();
+        QMap<QString, bool> boxes;
+        StoredSettings::WindowState window;
+        window.setCheckBox = [&boxes](const QString& control, bool checked) { boxes[control] = checked; };
+        window.setHeight = [](int height) { return height; };
+        window.setWidth = [](int width) { return width; };
+        writeBytes(path(), stored);
+        const SettingsStore store(path(), SettingsStore::Mode::ReadOnly);
+        Session restored;
+        restored.today = expected.today;
+        QStringList notes = StoredSettings::restoreGroup1(store, restored, window);
+        StoredSettings::restoreGameRules(store, restored);
+        notes += StoredSettings::restoreGroup2(store, restored);
+        StoredSettings::restoreLocks(store, restored);
+        notes += StoredSettings::restoreTicketNumber(store, restored);
+        notes += StoredSettings::restoreProxyAndStartDate(store, restored);
+        QCOMPARE(notes, QStringList());
+        QCOMPARE(restored.options, expected.options);
+        QCOMPARE(restored.sheet, expected.sheet);
+        QCOMPARE(restored.mainDrawOnly, expected.mainDrawOnly);
+        QCOMPARE(restored.ticketNumber, expected.ticketNumber);
+        QCOMPARE(restored.language, expected.language);
+        QCOMPARE(restored.gameRules, expected.gameRules);
+        QCOMPARE(restored.proxyHost, expected.proxyHost);
+        QCOMPARE(restored.proxyPort, expected.proxyPort);
+        QCOMPARE(restored.updateServer, expected.updateServer);
+        QCOMPARE(restored.csvUpdateUrl, expected.csvUpdateUrl);
+        QCOMPARE(restored.updateFromCsv, expected.updateFromCsv);
+        QCOMPARE(restored.startDate, expected.startDate);
+        QCOMPARE(restored.compareTicket, expected.compareTicket);
+        QCOMPARE(restored.compareSuper6, expected.compareSuper6);
+        QCOMPARE(boxes, (QMap<QString, bool>{{QStringLiteral("CheckBox31"), true},
+                                             {QStringLiteral("CheckBox32"), false}}));
+
+        window.checkBox = [&boxes](const QString& control) -> std::optional<bool> {
+            return boxes.value(control);
+        };
+        window.normalSize = QSize(1000, 700);
+        SettingsStore rewritten(path(QStringLiteral("rewritten.json")));
+        StoredSettings::save(rewritten, restored, window);
+        QCOMPARE(fileBytes(rewritten.filePath()), stored);
     }
 };
 

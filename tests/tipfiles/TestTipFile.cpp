@@ -90,7 +90,7 @@ private slots:
         sheet.locked[1] = true;
         sheet.cells[7] = {8, 9, 10, 11, 12, 13, 14};
         sheet.locked[7] = true;
-        sheet.hitText[7] = QStringLiteral("3");
+        sheet.hits[7] = TipSheet::RowHits{3, false};
         QString ticketNumber = QStringLiteral("7654321");
         TipFile::apply(
             "1,2,3,4,5,6,7\r\n8,9,10,11,12,13,14\r\n,,,,,,\r\n15,16,17,18,19,20,21\r\n22,23,24,25,26,27,28",
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(sheet.cells[2], Row{});
         QCOMPARE(sheet.cells[4], (Row{22, 23, 24, 25, 26, 27, 28}));
         QCOMPARE(sheet.cells[7], (Row{8, 9, 10, 11, 12, 13, 14})); // no line: untouched
-        QCOMPARE(sheet.hitText[7], QStringLiteral("3"));
+        QCOMPARE(sheet.hits[7], (TipSheet::RowHits{3, false}));
         QCOMPARE(sheet.cells[11], Row{});
         QCOMPARE(ticketNumber, QStringLiteral("7654321"));
     }

@@ -61,13 +61,13 @@ private slots:
         for (int r = 0; r < TipSheet::Rows; ++r) {
             if (r == 1 || r == 4) {
                 QCOMPARE(s.sheet.cells[r], before.cells[r]);
-                QCOMPARE(s.sheet.hitText[r], before.hitText[r]);
-                QCOMPARE(s.sheet.crossSumText[r], before.crossSumText[r]);
+                QCOMPARE(s.sheet.hits[r], before.hits[r]);
+                QCOMPARE(s.sheet.crossSums[r], before.crossSums[r]);
                 QCOMPARE(s.sheet.marks[r], before.marks[r]);
             } else {
                 QCOMPARE(s.sheet.cells[r], Row{});
-                QVERIFY(s.sheet.hitText[r].isEmpty());
-                QVERIFY(s.sheet.crossSumText[r].isEmpty());
+                QVERIFY(!s.sheet.hits[r]);
+                QVERIFY(!s.sheet.crossSums[r]);
             }
         }
         QCOMPARE(s.tally[6][1], 1); // rows 2 and 5 checked again

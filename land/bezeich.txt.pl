@@ -494,8 +494,6 @@ HTML
 
 Wybierz pliki, które mają zostać wysłane jako załącznik do e-maila
 
-Wprowadź liczby losowania
-
 Data:
 
 Liczby:
@@ -507,12 +505,14 @@ MAXMILLIONS (bez bonusu)
 ENCORE:
 
 Die sieben Ziffern der ENCORE-Ziehung (leer lassen, wenn unbekannt)
-Die sieben Ziffern der ENCORE-Ziehung (leer lassen, wenn unbekannt)
-Spiel 77:
 
+Spiel 77:
+Spiel 77:
 Super 6:
 
 &Anuluj
+
+&OK
 
 &OK
 

@@ -494,8 +494,6 @@ HTML
 
 выберите файлы, которые нужно отправить вложением к письму
 
-Ввод чисел тиража
-
 Дата:
 
 Числа:
@@ -507,12 +505,14 @@ MAXMILLIONS (без бонуса)
 ENCORE:
 
 Die sieben Ziffern der ENCORE-Ziehung (leer lassen, wenn unbekannt)
-Die sieben Ziffern der ENCORE-Ziehung (leer lassen, wenn unbekannt)
-Spiel 77:
 
+Spiel 77:
+Spiel 77:
 Super 6:
 
 О&тмена
+
+&OK
 
 &OK
 

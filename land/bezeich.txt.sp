@@ -494,8 +494,6 @@ HTML
 
 Elija los archivos que se enviarán como adjuntos del correo
 
-Introducir los números del sorteo
-
 Fecha:
 
 Números:
@@ -507,12 +505,14 @@ MAXMILLIONS (sin complementario)
 ENCORE:
 
 Die sieben Ziffern der ENCORE-Ziehung (leer lassen, wenn unbekannt)
-Die sieben Ziffern der ENCORE-Ziehung (leer lassen, wenn unbekannt)
-Spiel 77:
 
+Spiel 77:
+Spiel 77:
 Super 6:
 
 &Cancelar
 
 &Aceptar
+
+&OK
 

@@ -4,7 +4,7 @@ Suma
 Ile razy wylosowano poszczególne liczby dodatkowe?
 Przy ilu zgodnych liczbach zatrzymać?
 Test zakładu
-Znaleziono trafienie z dnia :
+Znaleziono trafienie z dnia 
 Kontynuować?
 Znaleziono losowanie
 Pary
@@ -31,7 +31,7 @@ Rozkład liczb zakładu
 Twoja szczęśliwa liczba
 Podaj swoją szczęśliwą liczbę dla generatora losowego!
 Twoja szczęśliwa liczba to teraz 
-Bieżące ustawienia dały dla sob. lub śr.
+Bieżące ustawienia dały dla wt. i pt.
 Błąd przy wprowadzaniu liczby losowej
 
 Wybierz liczby do obliczeń
@@ -48,7 +48,7 @@ Ilość liczb nieparzystych na zakład przy
 było nieparzystych
 Ilość liczb parzystych na zakład przy
 było parzystych
-Czy usunąć wszystkie zakłady??
+Czy usunąć wszystkie zakłady?
 Usunąć wszystkie zakłady?
 
 

@@ -4,7 +4,7 @@ Suma
 ¿Cuántas veces ha salido cada complementario?
 ¿Parar con cuántos números coincidentes?
 Prueba de apuesta
-Acierto encontrado el :
+Acierto encontrado el 
 ¿Continuar?
 Sorteo encontrado
 Parejas
@@ -31,7 +31,7 @@ Distribución de números de la apuesta
 Su número de la suerte
 ¡Introduzca su número de la suerte para el generador aleatorio!
 Su número de la suerte ahora es el 
-Los ajustes actuales dieron para sáb. o mié.
+Los ajustes actuales dieron para mar. y vie.
 Error al introducir el número aleatorio
 
 Elegir números para el cálculo

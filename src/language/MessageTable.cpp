@@ -57,8 +57,8 @@ QStringList MessageTable::defaults()
     return {
         QStringLiteral("Zahlenverteilung"), QStringLiteral("Ziehungen"), QStringLiteral("Quersumme"),
         QStringLiteral("Wie oft wurden die einzelnen Superzahlen gezogen?"),
-        QStringLiteral("Bei wievielen Zahlen Übereinstellung stoppen?"), QStringLiteral("Tipp-Test"),
-        QStringLiteral("Ein Treffer gefunden am :"), QStringLiteral("Weiter?"),
+        QStringLiteral("Bei wie vielen übereinstimmenden Zahlen stoppen?"), QStringLiteral("Tipp-Test"),
+        QStringLiteral("Ein Treffer gefunden am "), QStringLiteral("Weiter?"),
         QStringLiteral("Ziehung gefunden"), QStringLiteral("Paare"),
         QStringLiteral("gefunden"), // 10
         QStringLiteral("Dreier"), QStringLiteral("Schein Nr "), QStringLiteral("Quersummenverteilung"),
@@ -66,16 +66,16 @@ QStringList MessageTable::defaults()
         QStringLiteral("Berechnung der "), QStringLiteral("Paarbildung"),
         QStringLiteral("Dreiergruppenbildung"),
         QStringLiteral("Vierergruppenbildung"), // 20
-        QStringLiteral("aussehenden Zahlen"), QStringLiteral("benachbarten Zahlen der letzten Ziehung"),
+        QStringLiteral("aussetzenden Zahlen"), QStringLiteral("benachbarten Zahlen der letzten Ziehung"),
         QStringLiteral("Beginn der Tippberechnung"), QStringLiteral("Tipp"),
-        QStringLiteral("Ändern Sie die Parameter um 12 Tipps zuberechnen"),
+        QStringLiteral("Ändern Sie die Parameter, um 12 Tipps zu berechnen"),
         QStringLiteral("Tipps wurden neu berechnet"), QString(),
-        QStringLiteral("Welche Zahl ist überfällig, wurde also seit wievielen Ziehungen nicht gezogen?"),
+        QStringLiteral("Welche Zahl ist überfällig, wurde also seit wie vielen Ziehungen nicht gezogen?"),
         QStringLiteral("Zahlenverteilung des Tippes"),
         QStringLiteral("Ihre Glückszahl"), // 30
         QStringLiteral("Geben Sie Ihre Glückszahl für den Zufallsgenerator ein!"),
-        QStringLiteral("Ihre Glückzahl ist jetzt die "),
-        QStringLiteral("Aktuelle Einstellung brachten für Sa. bzw. Mi."),
+        QStringLiteral("Ihre Glückszahl ist jetzt die "),
+        QStringLiteral("Die aktuellen Einstellungen brachten für Di. und Fr."),
         QStringLiteral("Fehler bei Eingabe der Zufallszahl"), QString(),
         QStringLiteral("Zahlen für Berechnung wählen"), QStringLiteral("Lottoschein Online Abgabe"),
         QStringLiteral("Welche Superzahl wurde am längsten nicht gezogen?"),
@@ -87,9 +87,9 @@ QStringList MessageTable::defaults()
         QStringLiteral("Anzahl der Primzahlen pro Tipp bei"), QStringLiteral("waren Primzahlen"),
         QStringLiteral("Anzahl der ungeraden Zahlen pro Tipp bei"), QStringLiteral("waren Ungerade"),
         QStringLiteral("Anzahl der geraden Zahlen pro Tipp bei"), QStringLiteral("waren Gerade"),
-        QStringLiteral("Sollen alle Tipps gelöscht werden??"), // 50
+        QStringLiteral("Sollen alle Tipps gelöscht werden?"), // 50
         QStringLiteral("Alle Tipps löschen?"), QString(), QString(), QStringLiteral("Scheinnummer?"),
-        QStringLiteral("die Datei für die Tippübergabe konnte nicht angelegt werden. Überprüfen Sie die "
+        QStringLiteral("Die Datei für die Tippübergabe konnte nicht angelegt werden. Überprüfen Sie die "
                        "Zugriffsrechte des Programmes oder starten Sie als Administrator"),
         // BEGIN composed
         QStringLiteral("Zahl"), QStringLiteral("Wie oft gezogen"),

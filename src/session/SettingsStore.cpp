@@ -531,6 +531,7 @@ const std::vector<Stored>& storedValues()
         v.push_back(integer("Super6Ja", Group::Switches, &Session::compareSuper6, 0, 1));
         v.push_back(windowSize("height", &WindowState::setHeight, &QSize::height));
         v.push_back(windowSize("width", &WindowState::setWidth, &QSize::width));
+        v.push_back(windowBox("CheckBoxFundFragen", "CheckBoxFundFragen"));
 
         // A number of no language loads none.
         v.push_back(integer("Sprache", Group::Numbers, &Session::language, std::numeric_limits<int>::min(),

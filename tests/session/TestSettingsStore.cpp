@@ -374,7 +374,8 @@ private slots:
         QCOMPARE(restored.compareTicket, expected.compareTicket);
         QCOMPARE(restored.compareSuper6, expected.compareSuper6);
         QCOMPARE(boxes, (QMap<QString, bool>{{QStringLiteral("CheckBox31"), true},
-                                             {QStringLiteral("CheckBox32"), false}}));
+                                             {QStringLiteral("CheckBox32"), false},
+                                             {QStringLiteral("CheckBoxFundFragen"), true}}));
 
         window.checkBox = [&boxes](const QString& control) -> std::optional<bool> {
             return boxes.value(control);

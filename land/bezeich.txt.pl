@@ -494,8 +494,6 @@ HTML
 
 Wybierz pliki, które mają zostać wysłane jako załącznik do e-maila
 
-Tyle samo losowych zakładów na losowanie i liczby oczekiwane wg szans; różnica w granicach dwóch odchyleń standardowych to przypadek.
-
 Wprowadź liczby losowania
 
 Data:

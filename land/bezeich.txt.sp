@@ -494,8 +494,6 @@ HTML
 
 Elija los archivos que se enviarán como adjuntos del correo
 
-El mismo número de apuestas aleatorias por sorteo y las cantidades esperadas según las probabilidades; dentro de dos desviaciones típicas, una diferencia es azar.
-
 Introducir los números del sorteo
 
 Fecha:

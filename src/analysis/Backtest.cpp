@@ -4,6 +4,7 @@
 #include "draws/DrawDate.h"
 #include "draws/DrawHistory.h"
 #include "generator/TipGenerator.h"
+#include "language/MessageTable.h"
 
 #include <cmath>
 
@@ -162,19 +163,21 @@ Verdict verdict(const Result& r)
         v.expected += r.expected[std::size_t(k)][0] + r.expected[std::size_t(k)][1];
     v.sigma = std::sqrt(r.expectedThreeOrMoreVariance);
     const double difference = v.observed - v.expected;
-    const QString figures = QStringLiteral(" (%1 Tipps mit 3 oder mehr Richtigen, erwartet %2 ± %3)")
+    const QString figures = QStringLiteral(" (") +
+                            say(Msg::VerdictFigures)
                                 .arg(v.observed, 0, 'f', 0)
                                 .arg(v.expected, 0, 'f', 1)
-                                .arg(v.sigma, 0, 'f', 1);
+                                .arg(v.sigma, 0, 'f', 1) +
+                            QLatin1Char(')');
     // Within two standard deviations of the expected count, a difference is what chance alone gives.
     if (r.steps == 0)
-        v.text = QStringLiteral("Keine Ziehung ausgewertet.");
+        v.text = say(Msg::VerdictNoDraw);
     else if (difference > 2 * v.sigma)
-        v.text = QStringLiteral("Besser als zufällige Tipps") + figures;
+        v.text = say(Msg::VerdictBetter) + figures;
     else if (difference < -2 * v.sigma)
-        v.text = QStringLiteral("Schlechter als zufällige Tipps") + figures;
+        v.text = say(Msg::VerdictWorse) + figures;
     else
-        v.text = QStringLiteral("Nicht besser als zufällige Tipps") + figures;
+        v.text = say(Msg::VerdictSame) + figures;
     return v;
 }
 

@@ -2,6 +2,7 @@
 
 #include "draws/AtomicFile.h"
 #include "draws/Error.h"
+#include "language/MessageTable.h"
 
 #include <QDir>
 
@@ -10,8 +11,8 @@ namespace ReportFile {
 void write(const QString& path, const QByteArray& bytes)
 {
     if (const QString reason = AtomicFile::replace(path, bytes); !reason.isEmpty())
-        throw FileError(QStringLiteral("Der Bericht kann nicht geschrieben werden: %1\n(%2)")
-                            .arg(QDir::toNativeSeparators(path), reason));
+        throw FileError(say(Msg::ReportNotWritten).arg(QDir::toNativeSeparators(path)) +
+                        QStringLiteral("\n(%1)").arg(reason));
 }
 
 } // namespace ReportFile

@@ -3,6 +3,7 @@
 #include "checking/DatabaseFilters.h"
 #include "draws/DrawDate.h"
 #include "generator/RowRules.h"
+#include "language/MessageTable.h"
 
 #include <algorithm>
 #include <atomic>
@@ -611,7 +612,7 @@ Result run(const Inputs& in, const RunControl& control)
 
     constexpr double LinesShare = 0.8; // of the progress: the real draws take the rest
     RunControl lineControl{control.stopRequested, [&](double done, const QString&) {
-                               control.report(done * LinesShare, QStringLiteral("Alle Reihen"));
+                               control.report(done * LinesShare, say(Msg::AuditPhaseLines));
                            }};
     result.lines = countLines(lineInputs, lineControl);
     result.stopped = result.lines.stopped;
@@ -689,7 +690,7 @@ Result run(const Inputs& in, const RunControl& control)
             chances[std::size_t(rule.rule)].push_back(p);
         }
         control.report(LinesShare + (1 - LinesShare) * double(i + 1) / double(order.size()),
-                       QStringLiteral("Ziehungen"));
+                       say(Msg::AuditPhaseDraws));
     }
 
     for (RuleResult& rule : result.rules) {

@@ -1,6 +1,7 @@
 #include "analysis/Wheel.h"
 
 #include "draws/Error.h"
+#include "language/MessageTable.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -383,18 +384,13 @@ std::optional<Guarantee> parseGuarantee(const QString& text)
 QString numbersProblem(const std::vector<int>& numbers, const Game& game)
 {
     if (numbers.size() < std::size_t(MinNumbers) || numbers.size() > std::size_t(MaxNumbers))
-        return QStringLiteral("Ein Rad braucht %1 bis %2 Zahlen, gewählt sind %3.")
-            .arg(MinNumbers)
-            .arg(MaxNumbers)
-            .arg(numbers.size());
+        return say(Msg::WheelNeedsNumbersChosen).arg(MinNumbers).arg(MaxNumbers).arg(numbers.size());
     std::set<int> seen;
     for (int n : numbers) {
         if (!game.contains(n))
-            return QStringLiteral("Die Zahl %1 gibt es im Spiel nicht (1 bis %2).")
-                .arg(n)
-                .arg(game.highestNumber);
+            return say(Msg::WheelNumberNotInGame).arg(n).arg(game.highestNumber);
         if (!seen.insert(n).second)
-            return QStringLiteral("Die Zahl %1 ist doppelt gewählt.").arg(n);
+            return say(Msg::WheelNumberTwice).arg(n);
     }
     return {};
 }
@@ -406,7 +402,7 @@ Verification verify(const std::vector<int>& numbers, const std::vector<Line>& li
     std::sort(sorted.begin(), sorted.end());
     const int v = int(sorted.size());
     if (v > MaxNumbers || guarantee.m > v)
-        throw Error(QStringLiteral("Ein Rad braucht %1 bis %2 Zahlen.").arg(MinNumbers).arg(MaxNumbers));
+        throw Error(say(Msg::WheelNeedsNumbers).arg(MinNumbers).arg(MaxNumbers));
     const auto indexOf = [&](int n) {
         const auto it = std::lower_bound(sorted.begin(), sorted.end(), n);
         return it != sorted.end() && *it == n ? int(it - sorted.begin()) : -1;
@@ -480,11 +476,10 @@ Result generate(const std::vector<int>& numbers, Guarantee guarantee, const Opti
     std::vector<int> sorted = numbers;
     std::sort(sorted.begin(), sorted.end());
     if (guarantee.t < 2 || guarantee.t > guarantee.m || guarantee.m > LineSize)
-        throw Error(QStringLiteral("Keine Garantie: %1").arg(guarantee.text()));
+        throw Error(say(Msg::WheelNoGuarantee).arg(guarantee.text()));
     if (sorted.size() < std::size_t(MinNumbers) || sorted.size() > std::size_t(MaxNumbers) ||
         std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
-        throw Error(
-            QStringLiteral("Ein Rad braucht %1 bis %2 verschiedene Zahlen.").arg(MinNumbers).arg(MaxNumbers));
+        throw Error(say(Msg::WheelNeedsDifferentNumbers).arg(MinNumbers).arg(MaxNumbers));
 
     const int v = int(sorted.size());
     Result result;
@@ -509,7 +504,7 @@ Result generate(const std::vector<int>& numbers, Guarantee guarantee, const Opti
             return;
         lastReport = now;
         control.report(options.seconds > 0 ? std::min(1.0, now / options.seconds) : 1.0,
-                       QStringLiteral("%1 Reihen, untere Schranke %2").arg(bestSize).arg(result.lowerBound));
+                       say(Msg::WheelProgress).arg(bestSize).arg(result.lowerBound));
     };
     const auto reportingStop = [&] {
         report(false);

@@ -1,5 +1,7 @@
 #include "checking/Prizes.h"
 
+#include "language/MessageTable.h"
+
 #include <QLocale>
 #include <algorithm>
 #include <array>
@@ -92,11 +94,11 @@ QString PrizeClass::prizeText() const
     case Kind::Fixed:
         return dollars > 0 ? Prizes::dollars(dollars) : QString();
     case Kind::FreePlay:
-        return QStringLiteral("Freispiel");
+        return say(Msg::FreePlay);
     case Kind::Share:
         break;
     }
-    return QStringLiteral("Anteil");
+    return say(Msg::Share);
 }
 
 const std::vector<PrizeClass>& classes(const Game& game)

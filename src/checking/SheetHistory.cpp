@@ -1,6 +1,7 @@
 #include "checking/SheetHistory.h"
 
 #include "draws/DrawDate.h"
+#include "language/MessageTable.h"
 
 #include <algorithm>
 #include <bit>
@@ -94,7 +95,7 @@ SheetHistory sheetHistory(const std::vector<DrawRecord>& records, const TipSheet
                 history.stopped = true;
                 break;
             }
-            run.report(double(i) / double(end), QStringLiteral("Ziehungen prüfen"));
+            run.report(double(i) / double(end), say(Msg::CheckingDraws));
         }
         const QDate date = DrawDate::toQDate(r.datum);
         const Game game = GameEras::on(date, rules);

@@ -2,6 +2,7 @@
 
 #include "checking/HitRule.h"
 #include "draws/DrawDate.h"
+#include "language/MessageTable.h"
 
 #include <algorithm>
 
@@ -100,11 +101,10 @@ QString Winnings::text() const
     if (dollars > 0)
         parts << Prizes::dollars(dollars);
     if (freePlays > 0)
-        parts << (freePlays == 1 ? QStringLiteral("1 Freispiel")
-                                 : QStringLiteral("%1 Freispiele").arg(freePlays));
+        parts << (freePlays == 1 ? say(Msg::OneFreePlay) : say(Msg::FreePlays).arg(freePlays));
     for (const QString& share : shares)
-        parts << QStringLiteral("Anteil ") + share;
-    return parts.isEmpty() ? QStringLiteral("nichts") : parts.join(QStringLiteral(" + "));
+        parts << say(Msg::Share) + QLatin1Char(' ') + share;
+    return parts.isEmpty() ? say(Msg::Nothing) : parts.join(QStringLiteral(" + "));
 }
 
 QString ExtraMatch::text() const
@@ -113,23 +113,17 @@ QString ExtraMatch::text() const
     if (draw.series == QLatin1String("MAXMILLIONS"))
         prize = Prizes::dollars(MaxMillionsPrize);
     else
-        prize = Prizes::dollars(MaxMillionsPrize) + QStringLiteral(" oder ") + Prizes::dollars(MaxPlusPrize);
-    return QStringLiteral("%1 %2/%3: 7 Richtige – %4 geteilt")
-        .arg(draw.series)
-        .arg(draw.index)
-        .arg(draw.count)
-        .arg(prize);
+        prize = say(Msg::EitherOr).arg(Prizes::dollars(MaxMillionsPrize), Prizes::dollars(MaxPlusPrize));
+    return say(Msg::ExtraMatchText).arg(draw.series).arg(draw.index).arg(draw.count).arg(prize);
 }
 
 QString SheetPrizes::summary() const
 {
     const int playCount = cost / std::max(1, game.pricePerPlay);
-    QString text = QStringLiteral("%1 %2 zu je %3 (%4): %5")
-                       .arg(playCount)
-                       .arg(playCount == 1 ? QStringLiteral("Spiel") : QStringLiteral("Spiele"))
+    QString text = (playCount == 1 ? say(Msg::PlaysSummaryOne) : say(Msg::PlaysSummary).arg(playCount))
                        .arg(Prizes::dollars(game.pricePerPlay), Prizes::dollars(cost), won.text());
     if (!singleRows.empty())
-        text += QStringLiteral(" – %1 Reihe(n) ohne volles Spiel einzeln geprüft").arg(singleRows.size());
+        text += QStringLiteral(" – ") + say(Msg::SingleRowsChecked).arg(singleRows.size());
     return text;
 }
 
@@ -143,7 +137,7 @@ QStringList SheetPrizes::report() const
     };
     QStringList out;
     for (std::size_t p = 0; p < plays.size(); ++p)
-        out << QStringLiteral("Spiel %1 (Tipp %2, %3): %4")
+        out << say(Msg::PlayLine)
                    .arg(p + 1)
                    .arg(rowList(plays[p].rows), Prizes::dollars(plays[p].price), plays[p].won.text());
     if (!singleRows.empty()) {
@@ -151,14 +145,13 @@ QStringList SheetPrizes::report() const
         for (int row : singleRows)
             if (const auto& c = lines[std::size_t(row)]->prizeClass)
                 single.add(*c);
-        out << QStringLiteral("Einzelne Reihen (Tipp %1): %2").arg(rowList(singleRows), single.text());
+        out << say(Msg::SingleRowsLine).arg(rowList(singleRows), single.text());
     }
-    out << QStringLiteral("Schein: ") + summary();
+    out << say(Msg::TicketLine).arg(summary());
     for (const ExtraMatch& match : extra)
-        out << QStringLiteral("Tipp %1: ").arg(match.row + 1) + match.text();
+        out << say(Msg::RowLine).arg(match.row + 1).arg(match.text());
     if (extra.empty() && extraDraws > 0)
-        out << QStringLiteral("%1 Zusatzziehungen (MAXMILLIONS/MAXPLUS) geprüft: keine Reihe mit 7 Richtigen")
-                   .arg(extraDraws);
+        out << say(Msg::ExtraDrawsNoMatch).arg(extraDraws);
     return out;
 }
 
@@ -246,19 +239,19 @@ Result check(const QString& ticket, const QString& drawn)
 QString Result::text() const
 {
     if (!prize)
-        return QStringLiteral("ENCORE unbekannt");
-    return QStringLiteral("ENCORE %1: %2 links, %3 rechts – %4")
+        return say(Msg::EncoreUnknown);
+    return say(Msg::EncoreResult)
         .arg(drawn)
         .arg(left)
         .arg(right)
-        .arg(*prize > 0 ? Prizes::dollars(*prize) : QStringLiteral("kein Gewinn"));
+        .arg(*prize > 0 ? Prizes::dollars(*prize) : say(Msg::NoPrize));
 }
 
 QString Result::shortText() const
 {
     if (!prize)
         return text();
-    return QStringLiteral("ENCORE ") + (*prize > 0 ? Prizes::dollars(*prize) : QStringLiteral("kein Gewinn"));
+    return QStringLiteral("ENCORE ") + (*prize > 0 ? Prizes::dollars(*prize) : say(Msg::NoPrize));
 }
 
 } // namespace Encore

@@ -3,6 +3,7 @@
 #include "checking/CompleteCheck.h"
 #include "checking/Prizes.h"
 #include "draws/DrawDate.h"
+#include "language/MessageTable.h"
 
 #include <algorithm>
 #include <array>
@@ -29,7 +30,7 @@ std::optional<int> parseThreshold(const QString& text)
 
 QString notANumberMessage(const QString& text)
 {
-    return QStringLiteral("'%1' ist kein gültiger ganzzahliger Wert").arg(text);
+    return say(Msg::NotAWholeNumber).arg(text);
 }
 
 QStringList findCells(const Stop& stop, const Game& game)
@@ -42,22 +43,20 @@ QStringList findCells(const Stop& stop, const Game& game)
 
 QString findsSummary(const std::vector<Stop>& finds, int threshold, End end)
 {
-    QString text = finds.empty()
-                       ? QStringLiteral("Keine Reihe mit mindestens %1 Richtigen").arg(threshold)
-                       : QStringLiteral("%1 %2 mit mindestens %3 Richtigen")
-                             .arg(finds.size())
-                             .arg(finds.size() == 1 ? QStringLiteral("Fund") : QStringLiteral("Funde"))
-                             .arg(threshold);
+    QString text = finds.empty()       ? say(Msg::SearchNoRow).arg(threshold)
+                   : finds.size() == 1 ? say(Msg::SearchOneFind).arg(threshold)
+                                       : say(Msg::SearchFinds).arg(finds.size()).arg(threshold);
     const auto best = std::max_element(finds.begin(), finds.end(), [](const Stop& a, const Stop& b) {
         return std::pair(a.hits, a.bonus) < std::pair(b.hits, b.bonus);
     });
     if (best != finds.end())
-        text += QStringLiteral(", bester: %1%2 am %3 (Tipp %4)")
-                    .arg(best->hits)
-                    .arg(best->bonus ? QStringLiteral(" + B") : QString(), DrawDate::format(best->date))
+        text += QStringLiteral(", ") +
+                say(Msg::SearchBest)
+                    .arg(QString::number(best->hits) + (best->bonus ? QStringLiteral(" + B") : QString()),
+                         DrawDate::format(best->date))
                     .arg(best->row);
     if (end == End::Cancelled)
-        text += QStringLiteral(" – Suche abgebrochen");
+        text += QStringLiteral(" – ") + say(Msg::SearchCancelled);
     return text;
 }
 

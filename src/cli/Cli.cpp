@@ -133,6 +133,8 @@ Session Context::makeSession() const
         s.gameRules = *gameRules;
     if (messages)
         s.messages.replaceAll(*messages);
+    if (language)
+        s.language = *language;
     s.drawsRead = [path = s.drawFile().path()](int skipped) {
         static bool warned = false;
         if (skipped == 0 || warned)
@@ -248,7 +250,8 @@ void applyTipArgs(Args& args, Session& session)
         const QByteArray bytes = TipFile::read(*file);
         const Game game = session.tipGame();
         TipFile::checkRange(bytes, game);
-        const TipFile::Contents contents = TipFile::parse(bytes, game);
+        const TipFile::Contents contents =
+            TipFile::parse(bytes, game, LanguageFiles::codePageOf(session.language));
         for (int r = 0; r < TipSheet::Rows; ++r)
             if (!session.sheet.locked[r])
                 session.sheet.clearRow(r);

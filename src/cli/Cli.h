@@ -51,6 +51,7 @@ struct Context
     Args args;
     std::optional<GameRules> gameRules;  // --game: the game rules for this command only
     std::optional<QStringList> messages; // --language: the message table of that language
+    std::optional<int> language;         // --language: its number, for dates and text files
     Session makeSession() const; // home set, today from the clock, stored settings applied when present
 };
 

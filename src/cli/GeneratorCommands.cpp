@@ -87,7 +87,8 @@ int generateCommand(Cli::Context& context)
     session.sheetSettled = true;
     const TipGenerator::Outcome outcome = controller.generate();
     if (out)
-        TipFile::write(*out, session.sheet, session.ticketNumber);
+        TipFile::write(*out, session.sheet, session.ticketNumber,
+                       LanguageFiles::codePageOf(session.language));
 
     QJsonArray rows;
     for (int r = 0; r < TipSheet::Rows; ++r) {

@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 #include "draws/DrawDate.h"
+#include "language/LanguageFiles.h"
 #include "session/Actions.h"
 #include "tipfiles/PrintDocument.h"
 #include "tipfiles/TipCsv.h"
@@ -37,8 +38,9 @@ int printCommand(Cli::Context& context)
     }
     if (pdf) {
         PrintDocument::Document document;
-        document.ticket = PrintDocument::ticket(session.sheet, DrawDate::toQDate(session.current.date),
-                                                session.gameRules, session.messages);
+        document.ticket =
+            PrintDocument::ticket(session.sheet, DrawDate::toQDate(session.current.date), session.gameRules,
+                                  session.messages, std::nullopt, LanguageFiles::localeOf(session.language));
         using Print =
             void(const QString&, const PrintDocument::Document&, const QString&, const MessageTable&);
         Cli::libraryFunction<Print>(Cli::Library::Paint, "numerantPrintPdf")(
@@ -46,10 +48,11 @@ int printCommand(Cli::Context& context)
         Cli::printLine(*pdf);
         return 0;
     }
-    const QStringList lines = TipPrintout::lines(session.sheet, DrawDate::toQDate(session.current.date),
-                                                 session.gameRules, session.messages.text(Msg::Tip));
+    const QStringList lines =
+        TipPrintout::lines(session.sheet, DrawDate::toQDate(session.current.date), session.gameRules,
+                           session.messages.text(Msg::Tip), LanguageFiles::localeOf(session.language));
     const QString path = session.home + QLatin1String(TipPrintout::FileName);
-    TipPrintout::write(path, lines);
+    TipPrintout::write(path, lines, LanguageFiles::codePageOf(session.language));
     Cli::printLine(path);
     return 0;
 }

@@ -75,6 +75,7 @@ int main(int argc, char** argv)
     QString homeOverride;
     std::optional<GameRules> gameRules;
     std::optional<QStringList> messages;
+    std::optional<int> language;
     while (!args.isEmpty() && (args[0] == QLatin1String("--home") || args[0] == QLatin1String("--game") ||
                                args[0] == QLatin1String("--language"))) {
         if (args.size() < 2)
@@ -90,8 +91,12 @@ int main(int argc, char** argv)
             if (!messages)
                 return fail(1,
                             QStringLiteral("cannot read the messages of language %1: %2").arg(args[1], path));
-            if (const int missing = MessageTable().replaceAll(*messages); missing > 0)
+            MessageTable table;
+            if (const int missing = table.replaceAll(*messages); missing > 0)
                 Cli::warn(MessageTable::shortFileNote(path, missing));
+            // Errors of the model speak the chosen language as well.
+            MessageTable::makeCurrent(table);
+            language = LanguageFiles::byCode(args[1])->number;
         } else if (args[0] == QLatin1String("--home")) {
             if (args[1].isEmpty())
                 return usageError(QStringLiteral("--home needs a folder, not an empty text"));
@@ -123,7 +128,7 @@ int main(int argc, char** argv)
             // A command that only reads never creates a missing home folder.
             Cli::Context context{Home::resolve(homeOverride, QCoreApplication::applicationDirPath(),
                                                command.home == Cli::HomeUse::Writes),
-                                 Cli::Args(args), gameRules, messages};
+                                 Cli::Args(args), gameRules, messages, language};
             return flushed(command.run(context));
         } catch (const Cli::UsageError& e) {
             return usageError(e.message);

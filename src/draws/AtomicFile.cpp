@@ -1,6 +1,7 @@
 #include "draws/AtomicFile.h"
 
 #include "draws/WriteFaults.h"
+#include "language/MessageTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,10 +44,10 @@ QString replace(const QString& path, const QByteArray& bytes, const Options& opt
     // lead through names that are no paths (pipe:[…]).
     const QFileInfo info(path);
     if (info.isDir())
-        return QStringLiteral("das ist ein Ordner");
+        return say(Msg::IsAFolder);
     if (info.exists() && !info.isFile()) {
         if (options.nonRegular == NonRegular::Refuse)
-            return QStringLiteral("das ist keine gewöhnliche Datei; sie bleibt unverändert");
+            return say(Msg::NotARegularFile);
         return writeThrough(path, bytes);
     }
 

@@ -2,6 +2,7 @@
 
 #include "draws/DrawRecord.h"
 #include "draws/Error.h"
+#include "language/MessageTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,10 +40,8 @@ void keep(const QString& drawPath)
         target = base + QLatin1Char('-') + QString::number(n);
     if (!QFile::copy(drawPath, target)) {
         QFile::remove(target);
-        throw FileError{
-            QStringLiteral("Die Sicherungskopie der Ziehungsdatei kann nicht angelegt werden: %1\n"
-                           "Die Ziehungsdatei wurde nicht verändert.")
-                .arg(QDir::toNativeSeparators(target))};
+        throw FileError{say(Msg::BackupNotMade).arg(QDir::toNativeSeparators(target)) + QLatin1Char('\n') +
+                        say(Msg::DrawFileUnchanged)};
     }
     const QStringList names = backupNames(drawPath);
     for (qsizetype i = Kept; i < names.size(); ++i)

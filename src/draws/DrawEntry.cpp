@@ -2,6 +2,7 @@
 
 #include "draws/DrawDate.h"
 #include "draws/DrawFile.h"
+#include "language/MessageTable.h"
 
 #include <algorithm>
 
@@ -37,23 +38,20 @@ Start start(const std::vector<DrawRecord>& records, const QDate& day)
 QString problem(const DrawEntryValue& typed, const Game& game)
 {
     if (!typed.date.isValid() || !DrawFile::isSupportedDate(DrawDate::fromQDate(typed.date)))
-        return QStringLiteral("Das Datum muss zwischen %1 und 31.12.2199 liegen.")
-            .arg(DrawDate::format(DrawDate::earliestPickerDate()));
+        return say(Msg::EntryDateRange).arg(DrawDate::format(DrawDate::earliestPickerDate()));
     for (std::size_t i = 0; i < typed.numbers.size(); ++i) {
         const int n = typed.numbers[i];
         if (!game.contains(n))
-            return QStringLiteral("Bitte alle %1 Zahlen von 1 bis %2 eingeben.")
-                .arg(game.numbersPerDraw)
-                .arg(game.highestNumber);
+            return say(Msg::EntryAllNumbers).arg(game.numbersPerDraw).arg(game.highestNumber);
         if (std::find(typed.numbers.begin(), typed.numbers.begin() + std::ptrdiff_t(i), n) !=
             typed.numbers.begin() + std::ptrdiff_t(i))
-            return QStringLiteral("Die Zahl %1 kommt zweimal vor.").arg(n);
+            return say(Msg::EntryTwice).arg(n);
     }
     if (typed.bonus != 0 && !game.contains(typed.bonus))
-        return QStringLiteral("Die Bonuszahl muss von 1 bis %1 reichen.").arg(game.highestNumber);
+        return say(Msg::EntryBonusRange).arg(game.highestNumber);
     if (typed.bonus != 0 &&
         std::find(typed.numbers.begin(), typed.numbers.end(), typed.bonus) != typed.numbers.end())
-        return QStringLiteral("Die Bonuszahl %1 ist schon eine der Zahlen.").arg(typed.bonus);
+        return say(Msg::EntryBonusIsNumber).arg(typed.bonus);
     return {};
 }
 

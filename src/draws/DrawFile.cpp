@@ -5,6 +5,7 @@
 #include "draws/DrawDate.h"
 #include "draws/Error.h"
 #include "draws/WriteFaults.h"
+#include "language/MessageTable.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -98,24 +99,19 @@ public:
                 if (!WriteFaults::stepFails())
                     return;
                 m_lock.unlock();
-                throw error(QStringLiteral("Die Ziehungsdatei kann nicht gesperrt werden"), path,
-                            injectedFailure());
+                throw error(say(Msg::DrawFileNotLocked), path, injectedFailure());
             }
             if (m_lock.error() != QLockFile::LockFailedError)
-                throw error(QStringLiteral("Die Ziehungsdatei kann nicht gesperrt werden"), m_path,
-                            m_lock.error() == QLockFile::PermissionError
-                                ? QStringLiteral("keine Schreibberechtigung")
-                                : QStringLiteral("die Sperrdatei kann nicht geschrieben werden; ist der "
-                                                 "Datenträger voll?"));
+                throw error(say(Msg::DrawFileNotLocked), m_path,
+                            m_lock.error() == QLockFile::PermissionError ? say(Msg::NoWritePermission)
+                                                                         : say(Msg::LockFileNotWritten));
             if (takeOverAbandoned())
                 continue;
             if (waited.elapsed() >= DrawFile::LockWaitMs)
                 break;
             QThread::msleep(50);
         }
-        throw error(QStringLiteral("Die Ziehungsdatei wird gerade von einem anderen Programm geändert"), path,
-                    QStringLiteral("nach %1 Sekunden Warten abgebrochen; bitte noch einmal versuchen")
-                        .arg(DrawFile::LockWaitMs / 1000));
+        throw error(say(Msg::DrawFileBusy), path, say(Msg::GaveUpWaiting).arg(DrawFile::LockWaitMs / 1000));
     }
 
 private:
@@ -176,12 +172,10 @@ DrawFile::Contents DrawFile::read() const
 {
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
-        throw error(QStringLiteral("Die Ziehungsdatei kann nicht geöffnet werden"), m_path,
-                    file.errorString());
+        throw error(say(Msg::DrawFileNotOpened), m_path, file.errorString());
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw error(QStringLiteral("Die Ziehungsdatei kann nicht gelesen werden"), m_path,
-                    file.errorString());
+        throw error(say(Msg::DrawFileNotRead), m_path, file.errorString());
     return decode(bytes);
 }
 
@@ -231,12 +225,10 @@ void DrawFile::restore(const QString& backupPath) const
 {
     QFile backup(backupPath);
     if (!backup.open(QIODevice::ReadOnly))
-        throw error(QStringLiteral("Die Sicherungskopie kann nicht geöffnet werden"), backupPath,
-                    backup.errorString());
+        throw error(say(Msg::BackupNotOpened), backupPath, backup.errorString());
     const QByteArray bytes = backup.readAll();
     if (backup.error() != QFileDevice::NoError)
-        throw error(QStringLiteral("Die Sicherungskopie kann nicht gelesen werden"), backupPath,
-                    backup.errorString());
+        throw error(say(Msg::BackupNotRead), backupPath, backup.errorString());
     const WriteLock lock(m_path);
     writeBytes(bytes);
 }
@@ -260,7 +252,7 @@ void DrawFile::writeBytes(const QByteArray& bytes) const
     options.nonRegular = AtomicFile::NonRegular::Refuse;
     options.blockSize = BlockSize;
     if (const QString reason = AtomicFile::replace(m_path, bytes, options); !reason.isEmpty())
-        throw error(QStringLiteral("Die Ziehungsdatei kann nicht geschrieben werden"), m_path, reason);
+        throw error(say(Msg::DrawFileNotWritten), m_path, reason);
 }
 
 std::vector<DrawRecord> DrawFile::withInserted(const std::vector<DrawRecord>& records, const DrawRecord& n)

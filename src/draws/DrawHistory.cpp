@@ -205,10 +205,10 @@ QString extraSeriesName(double date)
                                                         : QStringLiteral("MAXMILLIONS/MAXPLUS");
 }
 
-QString drawLine(const CurrentDraw& draw, DrawShownBy shownBy)
+QString drawLine(const CurrentDraw& draw, DrawShownBy shownBy, const QLocale& locale)
 {
     if (shownBy == DrawShownBy::Update) {
-        QString line = DrawDate::shortDayLine(draw.date) + QStringLiteral(" 00:00   ");
+        QString line = DrawDate::shortDayLine(draw.date, locale) + QStringLiteral(" 00:00   ");
         for (int n : draw.numbers)
             line += QStringLiteral("  ") + QString::number(n);
         line += QStringLiteral("  ") + QString::number(draw.bonus);
@@ -217,7 +217,7 @@ QString drawLine(const CurrentDraw& draw, DrawShownBy shownBy)
         return line;
     }
     const int blanks = shownBy == DrawShownBy::Lookup && draw.position == 0 ? 3 : 2;
-    QString line = DrawDate::shortDayLine(draw.date) + QString(blanks, QLatin1Char(' '));
+    QString line = DrawDate::shortDayLine(draw.date, locale) + QString(blanks, QLatin1Char(' '));
     for (int n : draw.numbers)
         line += QStringLiteral("  ") + QString::number(n);
     if (draw.bonus > 0)

@@ -4,6 +4,7 @@
 #include "draws/Game.h"
 #include "draws/GameEras.h"
 
+#include <QLocale>
 #include <QString>
 #include <array>
 #include <optional>
@@ -112,8 +113,8 @@ private:
 // The line above the tips: "DDD dd.mm.yy", blanks, each number after two blanks, then the bonus as
 // " B: n" when there is one (a lookup showed no bonus once; a player needs it to check a line). An extra draw
 // names itself: "  MAXMILLIONS 3/70". A draw received by the update shows its time (00:00), all eight values
-// and then "  B: n" when it has a bonus.
-QString drawLine(const CurrentDraw& draw, DrawShownBy shownBy);
+// and then "  B: n" when it has a bonus. The weekday is named in the locale's language.
+QString drawLine(const CurrentDraw& draw, DrawShownBy shownBy, const QLocale& locale = QLocale());
 // What the extra draws of a date are called: MAXMILLIONS, from the 7 of 52 game also MAXPLUS.
 QString extraSeriesName(double date);
 // The sum of the draw's numbers (bonus not counted).

@@ -4,6 +4,7 @@
 #include "draws/DrawFile.h"
 #include "draws/Error.h"
 #include "draws/OperatorCsv.h"
+#include "language/MessageTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,7 +73,7 @@ constexpr int FieldCount = 1 + Game::NumbersPerDraw + 1; // date, numbers, bonus
 QString parseLine(const QByteArray& line, DrawRecord& record)
 {
     if (line.trimmed().isEmpty())
-        return QStringLiteral("leere Zeile");
+        return say(Msg::EmptyLine);
     // The bonus is everything after the eighth comma, so a ninth comma makes it no number.
     QList<QByteArray> fields;
     qsizetype from = 0;
@@ -85,22 +86,21 @@ QString parseLine(const QByteArray& line, DrawRecord& record)
     }
     fields << line.mid(from);
     if (fields.size() < FieldCount)
-        return QStringLiteral("%1 statt %2 Felder").arg(fields.size()).arg(FieldCount);
+        return say(Msg::FieldsInsteadOf).arg(fields.size()).arg(FieldCount);
     if (fields.last().contains(','))
-        return QStringLiteral("mehr als %1 Felder").arg(FieldCount);
+        return say(Msg::MoreThanFields).arg(FieldCount);
 
     const QDate date = DrawDate::parse(QString::fromLatin1(fields[0]));
     if (!date.isValid())
-        return QStringLiteral("Feld 1 ist kein Datum tt.mm.jjjj: %1").arg(shownField(fields[0]));
+        return say(Msg::FieldNoDate).arg(1).arg(say(Msg::DateFormatDots), shownField(fields[0]));
     record = DrawRecord{};
     record.datum = DrawDate::fromQDate(date);
     if (!DrawFile::isSupportedDate(record.datum))
-        return QStringLiteral("Feld 1 liegt nicht zwischen 25.09.2009 und 31.12.2199: %1")
-            .arg(shownField(fields[0]));
+        return say(Msg::FieldDateRange).arg(1).arg(shownField(fields[0]));
     for (int f = 1; f < FieldCount; ++f) {
         const auto value = wholeNumber(fields[f]);
         if (!value)
-            return QStringLiteral("Feld %1 ist keine ganze Zahl: %2").arg(f + 1).arg(shownField(fields[f]));
+            return say(Msg::FieldNotWhole).arg(f + 1).arg(shownField(fields[f]));
         if (f <= Game::NumbersPerDraw)
             record.zahlen[f - 1] = lowestByte(*value);
         else
@@ -110,10 +110,7 @@ QString parseLine(const QByteArray& line, DrawRecord& record)
     for (int i = 0; i < Game::NumbersPerDraw; ++i)
         for (int k = i + 1; k < Game::NumbersPerDraw; ++k)
             if (record.zahlen[i] == record.zahlen[k])
-                return QStringLiteral("Feld %1 wiederholt die Zahl %2 aus Feld %3")
-                    .arg(k + 2)
-                    .arg(record.zahlen[k])
-                    .arg(i + 2);
+                return say(Msg::FieldRepeats).arg(k + 2).arg(record.zahlen[k]).arg(i + 2);
     return {};
 }
 
@@ -124,9 +121,7 @@ ParseResult parse(const QByteArray& text)
     ParseResult result;
     if (text.startsWith("\xFF\xFE") || text.startsWith("\xFE\xFF")) {
         result.errorLine = 1;
-        result.error = QStringLiteral("die Datei ist in UTF-16 gespeichert (Byte-Order-Mark %1 am Anfang); "
-                                      "erwartet wird ASCII oder UTF-8")
-                           .arg(QString::fromLatin1(text.left(2).toHex(' ').toUpper()));
+        result.error = say(Msg::FileIsUtf16).arg(QString::fromLatin1(text.left(2).toHex(' ').toUpper()));
         return result;
     }
     if (OperatorCsv::isOperatorFile(text))
@@ -152,19 +147,15 @@ ParseResult parse(const QByteArray& text)
         if (!result.records.empty()) {
             const DrawRecord& previous = result.records.back();
             if (record.datum < previous.datum)
-                return fail(i,
-                            QStringLiteral("das Datum %1 liegt vor dem der Zeile davor (%2); die Ziehungen "
-                                           "müssen nach Datum aufsteigend sortiert sein")
-                                .arg(DrawDate::format(record.datum), DrawDate::format(previous.datum)));
+                return fail(i, say(Msg::DateBeforePrevious)
+                                   .arg(DrawDate::format(record.datum), DrawDate::format(previous.datum)));
             if (record.datum != previous.datum)
                 mainDrawLine = -1;
         }
         if (record.isMainDraw()) {
             if (mainDrawLine >= 0)
-                return fail(i,
-                            QStringLiteral("zweite Ziehung mit Bonuszahl am %1 (die erste steht in Zeile %2)")
-                                .arg(DrawDate::format(record.datum))
-                                .arg(mainDrawLine + 1));
+                return fail(
+                    i, say(Msg::SecondBonusDraw).arg(DrawDate::format(record.datum)).arg(mainDrawLine + 1));
             mainDrawLine = i;
         }
         result.records.push_back(record);
@@ -177,13 +168,13 @@ std::vector<DrawRecord> readFile(const QString& csvPath)
     const QString shownPath = QDir::toNativeSeparators(csvPath);
     QFile csv(csvPath);
     if (QFileInfo(csvPath).isDir() || !csv.open(QIODevice::ReadOnly))
-        throw FileError{QStringLiteral("Die Importdatei kann nicht geöffnet werden: %1\n(%2)")
-                            .arg(shownPath, QFileInfo(csvPath).isDir() ? QStringLiteral("ist ein Ordner")
-                                                                       : csv.errorString())};
+        throw FileError{say(Msg::ImportNotOpened).arg(shownPath) +
+                        QStringLiteral("\n(%1)").arg(QFileInfo(csvPath).isDir() ? say(Msg::ImportIsFolder)
+                                                                                : csv.errorString())};
     const QByteArray text = csv.readAll();
     if (csv.error() != QFileDevice::NoError)
-        throw FileError{QStringLiteral("Die Importdatei kann nicht gelesen werden: %1\n(%2)")
-                            .arg(shownPath, csv.errorString())};
+        throw FileError{say(Msg::ImportNotRead).arg(shownPath) +
+                        QStringLiteral("\n(%1)").arg(csv.errorString())};
     csv.close();
     return readText(text, shownPath);
 }
@@ -192,14 +183,11 @@ std::vector<DrawRecord> readText(const QByteArray& text, const QString& shownNam
 {
     const ParseResult parsed = parse(text);
     if (!parsed.ok())
-        throw FileError{
-            QStringLiteral("Zeile %1 der Importdatei %2: %3\nDie Ziehungsdatei wurde nicht verändert.")
-                .arg(parsed.errorLine)
-                .arg(shownName, parsed.error)};
+        throw FileError{say(Msg::ImportLineError).arg(parsed.errorLine).arg(shownName, parsed.error) +
+                        QLatin1Char('\n') + say(Msg::DrawFileUnchanged)};
     if (parsed.records.empty())
-        throw FileError{QStringLiteral("Die Importdatei %1 enthält keine Ziehung.\nDie Ziehungsdatei wurde "
-                                       "nicht verändert.")
-                            .arg(shownName)};
+        throw FileError{say(Msg::ImportNoDraw).arg(shownName) + QLatin1Char('\n') +
+                        say(Msg::DrawFileUnchanged)};
     return parsed.records;
 }
 
@@ -305,8 +293,8 @@ QString numbersText(const DrawRecord& record)
     QStringList numbers;
     for (int n : record.zahlen)
         numbers << QString::number(n);
-    return numbers.join(QLatin1Char(' ')) +
-           (record.isMainDraw() ? QStringLiteral(" B %1").arg(record.bonus) : QStringLiteral(" ohne Bonus"));
+    return numbers.join(QLatin1Char(' ')) + (record.isMainDraw() ? QStringLiteral(" B %1").arg(record.bonus)
+                                                                 : QLatin1Char(' ') + say(Msg::WithoutBonus));
 }
 
 } // namespace DrawImport

@@ -1,5 +1,7 @@
 #include "draws/GameEras.h"
 
+#include "language/MessageTable.h"
+
 #include <QStringList>
 #include <array>
 
@@ -61,7 +63,7 @@ Game widest(GameRules rules)
 
 QString label(const Game& game)
 {
-    return QStringLiteral("%1 aus %2").arg(game.numbersPerDraw).arg(game.highestNumber);
+    return say(Msg::GameLabel).arg(game.numbersPerDraw).arg(game.highestNumber);
 }
 
 QStringList drawDayNames(const Game& game)

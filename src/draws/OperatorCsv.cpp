@@ -3,6 +3,7 @@
 #include "draws/DrawDate.h"
 #include "draws/DrawFile.h"
 #include "draws/GameEras.h"
+#include "language/MessageTable.h"
 
 #include <QList>
 #include <map>
@@ -77,30 +78,28 @@ bool hasHeader(const QByteArray& line)
 QString parseRow(const QList<QByteArray>& fields, DrawRecord& record, qint64& sequence)
 {
     if (fields.size() != ColumnCount)
-        return QStringLiteral("%1 statt %2 Felder").arg(fields.size()).arg(ColumnCount);
+        return say(Msg::FieldsInsteadOf).arg(fields.size()).arg(ColumnCount);
     if (fields[Product].trimmed() != ProductName)
-        return QStringLiteral("Feld 1 ist nicht das Produkt \"%1\": %2")
+        return say(Msg::FieldNotProduct)
             .arg(QLatin1String(ProductName), DrawImport::shownField(fields[Product]));
     if (!DrawImport::wholeNumber(fields[DrawNumber]))
-        return QStringLiteral("Feld 2 ist keine ganze Zahl: %1")
-            .arg(DrawImport::shownField(fields[DrawNumber]));
+        return say(Msg::FieldNotWhole).arg(2).arg(DrawImport::shownField(fields[DrawNumber]));
     const auto seq = DrawImport::wholeNumber(fields[Sequence]);
     if (!seq || *seq < 0)
-        return QStringLiteral("Feld 3 ist keine Laufnummer 0, 1, 2, …: %1")
-            .arg(DrawImport::shownField(fields[Sequence]));
+        return say(Msg::FieldNoSequence).arg(DrawImport::shownField(fields[Sequence]));
     sequence = *seq;
 
     const QByteArray dateText = fields[Date].trimmed();
     const QDate date =
         dateText.size() == 10 ? QDate::fromString(QString::fromLatin1(dateText), Qt::ISODate) : QDate();
     if (!date.isValid())
-        return QStringLiteral("Feld 4 ist kein Datum jjjj-mm-tt: %1")
-            .arg(DrawImport::shownField(fields[Date]));
+        return say(Msg::FieldNoDate)
+            .arg(4)
+            .arg(say(Msg::DateFormatIso), DrawImport::shownField(fields[Date]));
     record = DrawRecord{};
     record.datum = DrawDate::fromQDate(date);
     if (!DrawFile::isSupportedDate(record.datum))
-        return QStringLiteral("Feld 4 liegt nicht zwischen 25.09.2009 und 31.12.2199: %1")
-            .arg(DrawImport::shownField(fields[Date]));
+        return say(Msg::FieldDateRange).arg(4).arg(DrawImport::shownField(fields[Date]));
 
     // The operator's numbers are checked against the game of their date: a number outside it means a
     // shifted column or another product's file.
@@ -108,12 +107,10 @@ QString parseRow(const QList<QByteArray>& fields, DrawRecord& record, qint64& se
     for (int f = FirstNumber; f <= Bonus; ++f) {
         const auto value = DrawImport::wholeNumber(fields[f]);
         if (!value)
-            return QStringLiteral("Feld %1 ist keine ganze Zahl: %2")
-                .arg(f + 1)
-                .arg(DrawImport::shownField(fields[f]));
+            return say(Msg::FieldNotWhole).arg(f + 1).arg(DrawImport::shownField(fields[f]));
         if (f < Bonus) {
             if (!game.contains(int(*value)))
-                return QStringLiteral("Feld %1: die Zahl %2 liegt nicht in 1..%3 (%4 am %5)")
+                return say(Msg::FieldNumberOutside)
                     .arg(f + 1)
                     .arg(*value)
                     .arg(game.highestNumber)
@@ -123,27 +120,22 @@ QString parseRow(const QList<QByteArray>& fields, DrawRecord& record, qint64& se
             // The operator never publishes a main draw without bonus; stored so, it would read as an
             // extra draw and its date would have no main draw.
             if (*value == 0)
-                return QStringLiteral("Feld %1: die Hauptziehung (Laufnummer 0) hat keine Bonuszahl")
-                    .arg(f + 1);
+                return say(Msg::FieldMainNoBonus).arg(f + 1);
             if (!game.contains(int(*value)))
-                return QStringLiteral("Feld %1: die Bonuszahl %2 liegt nicht in 1..%3 (%4 am %5)")
+                return say(Msg::FieldBonusOutside)
                     .arg(f + 1)
                     .arg(*value)
                     .arg(game.highestNumber)
                     .arg(GameEras::label(game), DrawDate::format(date));
             record.bonus = std::uint8_t(*value);
         } else if (*value != 0) {
-            return QStringLiteral("Feld %1: eine Extra-Ziehung (Laufnummer %2) hat keine Bonuszahl, "
-                                  "hier steht %3")
-                .arg(f + 1)
-                .arg(sequence)
-                .arg(*value);
+            return say(Msg::FieldExtraHasBonus).arg(f + 1).arg(sequence).arg(*value);
         }
     }
     for (int i = 0; i < Game::NumbersPerDraw; ++i)
         for (int k = i + 1; k < Game::NumbersPerDraw; ++k)
             if (record.zahlen[i] == record.zahlen[k])
-                return QStringLiteral("Feld %1 wiederholt die Zahl %2 aus Feld %3")
+                return say(Msg::FieldRepeats)
                     .arg(FirstNumber + k + 1)
                     .arg(record.zahlen[k])
                     .arg(FirstNumber + i + 1);
@@ -178,9 +170,7 @@ DrawImport::ParseResult parse(const QByteArray& text)
     };
     const QList<QByteArray> lines = DrawImport::splitLines(text);
     if (!hasHeader(lines.value(0)))
-        return fail(
-            0, QStringLiteral("die Kopfzeile ist nicht die der Ziehungsliste des Lotteriebetreibers (%1)")
-                   .arg(QString::fromLatin1(header())));
+        return fail(0, say(Msg::NotOperatorHeader).arg(QString::fromLatin1(header())));
     result.records.reserve(size_t(lines.size()));
     // How often each sequence number came on the current date: several series of extra draws (MAXMILLIONS,
     // MAXPLUS) each count from 1, listed one after the other or interleaved, so a number k > 1 needs
@@ -189,10 +179,10 @@ DrawImport::ParseResult parse(const QByteArray& text)
     qsizetype mainDrawLine = 0;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         if (lines[i].trimmed().isEmpty())
-            return fail(i, QStringLiteral("leere Zeile"));
+            return fail(i, say(Msg::EmptyLine));
         const auto fields = splitRow(lines[i]);
         if (!fields)
-            return fail(i, QStringLiteral("ein Anführungszeichen ist nicht geschlossen"));
+            return fail(i, say(Msg::QuoteNotClosed));
         DrawRecord record;
         qint64 sequence = 0;
         const QString error = parseRow(*fields, record, sequence);
@@ -202,27 +192,18 @@ DrawImport::ParseResult parse(const QByteArray& text)
         const bool sameDate = !result.records.empty() && result.records.back().datum == record.datum;
         if (!result.records.empty() && record.datum < result.records.back().datum)
             return fail(
-                i, QStringLiteral("das Datum %1 liegt vor dem der Zeile davor (%2); die Ziehungen "
-                                  "müssen nach Datum aufsteigend sortiert sein")
+                i, say(Msg::DateBeforePrevious)
                        .arg(DrawDate::format(record.datum), DrawDate::format(result.records.back().datum)));
         if (sequence == 0 && sameDate)
-            return fail(
-                i, QStringLiteral("zweite Hauptziehung (Laufnummer 0) am %1 (die erste steht in Zeile %2)")
-                       .arg(DrawDate::format(record.datum))
-                       .arg(mainDrawLine + 1));
+            return fail(i,
+                        say(Msg::SecondMainDraw).arg(DrawDate::format(record.datum)).arg(mainDrawLine + 1));
         if (sequence > 0 && !sameDate)
-            return fail(i, QStringLiteral("Extra-Ziehung (Laufnummer %1) ohne die Hauptziehung vom %2 "
-                                          "in der Zeile davor")
-                               .arg(sequence)
-                               .arg(DrawDate::format(record.datum)));
+            return fail(i, say(Msg::ExtraWithoutMain).arg(sequence).arg(DrawDate::format(record.datum)));
         if (sequence == 0)
             sequencesOfDate.clear();
         if (sequence > 1 && sequencesOfDate[sequence - 1] <= sequencesOfDate[sequence])
-            return fail(i, QStringLiteral("Laufnummer %1 ohne eine Laufnummer %2 davor in ihrer Reihe am %3; "
-                                          "jede Reihe von Extra-Ziehungen zählt von 1 an aufwärts")
-                               .arg(sequence)
-                               .arg(sequence - 1)
-                               .arg(DrawDate::format(record.datum)));
+            return fail(
+                i, say(Msg::SequenceGap).arg(sequence).arg(sequence - 1).arg(DrawDate::format(record.datum)));
         ++sequencesOfDate[sequence];
         if (sequence == 0)
             mainDrawLine = i;

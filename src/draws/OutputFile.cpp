@@ -2,6 +2,7 @@
 
 #include "draws/AtomicFile.h"
 #include "draws/Error.h"
+#include "language/MessageTable.h"
 
 #include <QDir>
 
@@ -10,8 +11,7 @@ namespace OutputFile {
 void write(const QString& path, const QByteArray& bytes)
 {
     if (const QString reason = AtomicFile::replace(path, bytes); !reason.isEmpty())
-        throw FileError{QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2")
-                            .arg(QDir::toNativeSeparators(path), reason)};
+        throw FileError{say(Msg::FileNotWritten).arg(QDir::toNativeSeparators(path), reason)};
 }
 
 } // namespace OutputFile

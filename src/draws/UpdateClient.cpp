@@ -1,6 +1,7 @@
 #include "draws/UpdateClient.h"
 
 #include "draws/UpdateAnswer.h"
+#include "language/MessageTable.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
@@ -87,12 +88,12 @@ QString UpdateClient::failureText(const QNetworkReply& reply) const
     // server's whose name Qt puts in its text.
     const QString proxy = QStringLiteral("%1:%2").arg(m_settings.proxyHost).arg(m_settings.proxyPort);
     if (error == QNetworkReply::HostNotFoundError)
-        return QStringLiteral("Proxy %1 nicht gefunden").arg(proxy);
+        return say(Msg::ProxyNotFound).arg(proxy);
     if (error == QNetworkReply::ConnectionRefusedError || error == QNetworkReply::TimeoutError ||
         error == QNetworkReply::ProxyConnectionRefusedError || error == QNetworkReply::ProxyNotFoundError ||
         error == QNetworkReply::ProxyTimeoutError || error == QNetworkReply::ProxyConnectionClosedError)
-        return QStringLiteral("Proxy %1 nicht erreichbar (%2)").arg(proxy, reply.errorString());
-    return QStringLiteral("%1 (über den Proxy %2)").arg(reply.errorString(), proxy);
+        return say(Msg::ProxyUnreachable).arg(proxy, reply.errorString());
+    return say(Msg::ThroughProxy).arg(reply.errorString(), proxy);
 }
 
 UpdateClient::Answer UpdateClient::get(const QDate& date)
@@ -167,9 +168,9 @@ UpdateClient::Answer UpdateClient::answerOf(QNetworkReply& reply, bool timedOut,
     Answer answer;
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (timedOut) {
-        answer.failure = QStringLiteral("keine Antwort nach %1 s").arg(m_settings.timeoutMs / 1000.0);
+        answer.failure = say(Msg::NoAnswerAfter).arg(m_settings.timeoutMs / 1000.0);
     } else if (tooLarge) {
-        answer.failure = QStringLiteral("Antwort größer als %1 Bytes").arg(m_settings.maxBodyBytes);
+        answer.failure = say(Msg::AnswerTooLarge).arg(m_settings.maxBodyBytes);
     } else if (m_stopped && reply.error() == QNetworkReply::OperationCanceledError) {
         // An answer that was complete before the stop still counts.
         answer.stopped = true;
@@ -184,7 +185,7 @@ UpdateClient::Answer UpdateClient::answerOf(QNetworkReply& reply, bool timedOut,
         answer.failure = failureText(reply);
         // A status line such as "HTTP/1.1 000" parses without a network error, but is no answer.
         if (answer.failure.isEmpty())
-            answer.failure = QStringLiteral("keine gültige HTTP-Antwort");
+            answer.failure = say(Msg::NoValidHttpAnswer);
         switch (reply.error()) {
         case QNetworkReply::ConnectionRefusedError:
         case QNetworkReply::HostNotFoundError:

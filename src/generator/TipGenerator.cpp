@@ -2,6 +2,7 @@
 
 #include "draws/DrawDate.h"
 #include "generator/RowRules.h"
+#include "language/MessageTable.h"
 #include "statistics/StatisticRunner.h"
 #include "tips/TipSheetOps.h"
 
@@ -162,10 +163,7 @@ Outcome run(const Inputs& in, RandomSource& random, const Hooks& hooks)
         for (int v : sheet.cells[std::size_t(r)])
             if (v != 0 && !game.contains(v))
                 throw LockedRowOutOfRange(
-                    QStringLiteral("Der festgehaltene %1. Tipp enthält die Zahl %2, die es in %3 nicht gibt.")
-                        .arg(r + 1)
-                        .arg(v)
-                        .arg(GameEras::label(game)));
+                    say(Msg::LockedRowOutOfGame).arg(r + 1).arg(v).arg(GameEras::label(game)));
     }
     clearUnlocked(sheet);
 

@@ -3,6 +3,7 @@
 #include "draws/Error.h"
 #include "draws/OutputFile.h"
 #include "gui/ChartPainter.h"
+#include "language/MessageTable.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -17,8 +18,7 @@ namespace {
 
 [[noreturn]] void cannotWrite(const QString& path, const QString& reason)
 {
-    throw FileError{QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2")
-                        .arg(QDir::toNativeSeparators(path), reason)};
+    throw FileError{say(Msg::FileNotWritten).arg(QDir::toNativeSeparators(path), reason)};
 }
 
 QByteArray pngBytes(const StatisticSeries& series, QSize size)
@@ -74,9 +74,7 @@ void save(const QString& path, Format format, const StatisticSeries& series, QSi
     // Drawn in memory first: a picture that cannot be made never touches the file.
     const QByteArray bytes = format == Format::Png ? pngBytes(series, size) : svgBytes(series, size);
     if (bytes.isEmpty())
-        cannotWrite(path, QStringLiteral("das Bild (%1 × %2) kann nicht erzeugt werden")
-                              .arg(size.width())
-                              .arg(size.height()));
+        cannotWrite(path, say(Msg::ImageNotMade).arg(size.width()).arg(size.height()));
     OutputFile::write(path, bytes);
 }
 

@@ -1,5 +1,7 @@
 #include "gui/ComparisonDialog.h"
 
+#include "language/MessageTable.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -28,13 +30,9 @@ ComparisonDialog::ComparisonDialog(QWidget* parent)
     bold.setBold(true);
     m_verdict->setFont(bold);
     layout->addWidget(m_verdict);
-    auto* note =
-        new QLabel(QStringLiteral("Gleich viele zufällige Tipps je Ziehung und die nach den Gewinnchancen "
-                                  "erwarteten Anzahlen; innerhalb von zwei Standardabweichungen ist ein "
-                                  "Unterschied Zufall."),
-                   this);
-    note->setWordWrap(true);
-    layout->addWidget(note);
+    m_note = new QLabel(this);
+    m_note->setWordWrap(true);
+    layout->addWidget(m_note);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -54,13 +52,15 @@ void ComparisonDialog::showResult(const Backtest::Result& r)
         categories << QString::number(k);
     }
     m_values = {backtest, random, expected};
+    // Made once with the window: its wording is set with each result, in the language of that moment.
+    m_note->setText(say(Msg::ComparisonNote));
 
     auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Tipps je Anzahl Richtiger über %1 Ziehungen").arg(r.steps));
+    chart->setTitle(say(Msg::ComparisonChartTitle).arg(r.steps));
     auto* series = new QBarSeries(chart);
-    const std::pair<QString, QColor> sets[] = {{QStringLiteral("Ihre Einstellungen"), QColor(0, 128, 0)},
-                                               {QStringLiteral("Zufällige Tipps"), QColor(120, 120, 120)},
-                                               {QStringLiteral("Erwartet"), QColor(30, 90, 200)}};
+    const std::pair<QString, QColor> sets[] = {{say(Msg::ComparisonYourSettings), QColor(0, 128, 0)},
+                                               {say(Msg::ComparisonRandomLines), QColor(120, 120, 120)},
+                                               {say(Msg::ComparisonExpected), QColor(30, 90, 200)}};
     for (int i = 0; i < 3; ++i) {
         auto* set = new QBarSet(sets[i].first, series);
         set->setColor(sets[i].second);
@@ -71,7 +71,7 @@ void ComparisonDialog::showResult(const Backtest::Result& r)
     chart->addSeries(series);
     auto* x = new QBarCategoryAxis(chart);
     x->append(categories);
-    x->setTitleText(QStringLiteral("Richtige"));
+    x->setTitleText(say(Msg::FindsMatches));
     chart->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
     auto* y = new QValueAxis(chart);

@@ -22,6 +22,7 @@ public:
 
 private:
     QChartView* m_view = nullptr;
+    QLabel* m_note = nullptr;
     QLabel* m_verdict = nullptr;
     QList<QList<double>> m_values;
 };

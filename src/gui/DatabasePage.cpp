@@ -8,6 +8,8 @@
 #include "gui/LottoZahlen.h"
 #include "gui/PrintView.h"
 #include "gui/WaitCursor.h"
+#include "language/LanguageFiles.h"
+#include "language/MessageTable.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -76,10 +78,9 @@ protected:
                         if (m_window.controller().isBusy())
                             return;
                         if (m_window.prompts().yesNo(
-                                QStringLiteral("Die Ziehungen der Datei %1 ergänzen?\nGespeicherte Ziehungen "
-                                               "bleiben, wie sie sind.")
-                                    .arg(QDir::toNativeSeparators(csv)),
-                                QStringLiteral("Ziehungen ergänzen")))
+                                say(Msg::MergeFileQuestion).arg(QDir::toNativeSeparators(csv)) +
+                                    QLatin1Char('\n') + say(Msg::StoredDrawsStay),
+                                say(Msg::MergeCaption)))
                             m_page.mergeCsvFile(csv);
                     });
                 });
@@ -268,7 +269,7 @@ void DatabasePage::rebuildDrawFile()
         return;
     const DrawMaintenance::Rebuild plan =
         DrawMaintenance::planRebuild(s, s.home + QLatin1String(DrawImport::DefaultCsvName));
-    if (!m_window.prompts().yesNo(plan.question(), QStringLiteral("Datenbank neu anlegen")))
+    if (!m_window.prompts().yesNo(plan.question(), say(Msg::RebuildCaption)))
         return;
     QString line;
     {
@@ -283,8 +284,8 @@ void DatabasePage::mergeDraws()
     SessionController& c = m_window.controller();
     if (c.isBusy())
         return;
-    const QString csv = m_window.prompts().openFileName(
-        c.session().home, QStringLiteral("CSV-Dateien (*.csv)"), QStringLiteral("csv"));
+    const QString csv =
+        m_window.prompts().openFileName(c.session().home, say(Msg::FilterCsvFiles), QStringLiteral("csv"));
     if (!csv.isEmpty())
         mergeCsvFile(csv);
 }
@@ -328,8 +329,7 @@ void DatabasePage::enterDraw()
     const DrawEntryValue typed = dialog.value();
     c.storeEntry(typed, start);
     c.showNewest();
-    c.setStatus(QStringLiteral("Ziehung vom %1 gespeichert, %2")
-                    .arg(DrawDate::format(typed.date), DrawMaintenance::storedNewest(s)));
+    c.setStatus(say(Msg::DrawStored).arg(DrawDate::format(typed.date), DrawMaintenance::storedNewest(s)));
 }
 
 void DatabasePage::deleteDraw()
@@ -338,7 +338,7 @@ void DatabasePage::deleteDraw()
     if (c.isBusy())
         return;
     const auto plan = DrawMaintenance::planDeletion(c.session());
-    if (!plan || !m_window.prompts().yesNo(plan->question(), QStringLiteral("Löschen")))
+    if (!plan || !m_window.prompts().yesNo(plan->question(), say(Msg::DeleteCaption)))
         return;
     QString line;
     {
@@ -355,19 +355,16 @@ void DatabasePage::restoreDrawFile()
         return;
     const QString question = DrawMaintenance::restoreQuestion(c.session());
     if (question.isEmpty()) {
-        m_window.prompts().information(
-            QStringLiteral("Es gibt noch keine Sicherungskopie der Ziehungsdatei."));
+        m_window.prompts().information(say(Msg::NoBackupYet));
         return;
     }
-    if (m_window.prompts().yesNo(question, QStringLiteral("Ziehungsdatei wiederherstellen")))
+    if (m_window.prompts().yesNo(question, say(Msg::RestoreCaption)))
         c.setStatus(c.restoreNewestBackup());
 }
 
 void DatabasePage::openReport(const QString& path)
 {
-    m_window.openWrittenFile(
-        path, QStringLiteral("Bericht gespeichert: "),
-        QStringLiteral("Der Bericht wurde gespeichert, aber kein Programm konnte ihn öffnen:\n"));
+    m_window.openWrittenFile(path, say(Msg::ReportSaved), say(Msg::ReportSavedNotOpened));
 }
 
 void DatabasePage::runBacktest()
@@ -485,8 +482,8 @@ HiddenDrawPage::HiddenDrawPage(LottoZahlen& window, Kind kind, QWidget* parent)
         Session& s = window.session();
         connect(&window.controller(), &SessionController::drawChanged, label, [&s, label] {
             if (!s.encoreDigits.isEmpty())
-                label->setText(DrawDate::shortDayLine(s.current.date) + QStringLiteral("  ") +
-                               s.encoreDigits);
+                label->setText(DrawDate::shortDayLine(s.current.date, LanguageFiles::localeOf(s.language)) +
+                               QStringLiteral("  ") + s.encoreDigits);
         });
     }
     layout->addWidget(group, 1, 0, 1, 3);

@@ -1,7 +1,9 @@
 #include "gui/InternetPage.h"
 
+#include "gui/FollowLanguage.h"
 #include "gui/LottoZahlen.h"
 #include "gui/WebLinks.h"
+#include "language/MessageTable.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -45,8 +47,13 @@ InternetPage::InternetPage(LottoZahlen& window, QWidget* parent)
     auto* sourceForm = new QFormLayout(sourceBox);
     auto* source = new QComboBox(sourceBox);
     source->setObjectName(QStringLiteral("UpdateSource"));
-    source->addItems({QStringLiteral("CSV-Datei des Lotteriebetreibers"), QStringLiteral("Update-Server")});
+    source->addItems({QString(), QString()});
     source->setCurrentIndex(s.updateFromCsv ? 0 : 1);
+    // A list's items have no record in the caption file: they come from the message table.
+    followLanguage(window.controller(), source, [source] {
+        source->setItemText(0, say(Msg::SourceOperatorCsv));
+        source->setItemText(1, say(Msg::SourceUpdateServer));
+    });
     auto* sourceLabel = new QLabel(QStringLiteral("Quelle"), sourceBox);
     sourceLabel->setObjectName(QStringLiteral("LabelUpdateSource"));
     auto* csvUrl = new QLineEdit(s.csvUpdateUrl, sourceBox);

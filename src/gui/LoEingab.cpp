@@ -1,6 +1,7 @@
 #include "gui/LoEingab.h"
 
 #include "draws/DrawDate.h"
+#include "language/MessageTable.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -192,10 +193,9 @@ void LoEingab::accept()
     QString problem;
     const qsizetype encoreLength = m_encoreDigits->text().trimmed().size();
     if (encoreLength != 0 && encoreLength != qsizetype(m_encore.size()))
-        problem =
-            QStringLiteral("Die ENCORE-Zahl hat sieben Ziffern; bitte alle eingeben oder das Feld leeren.");
+        problem = say(Msg::EncoreSevenDigits);
     else if (!m_withoutBonus->isChecked() && m_bonus->value() == 0)
-        problem = QStringLiteral("Bitte die Bonuszahl eingeben oder \"MAXMILLIONS (ohne Bonus)\" ankreuzen.");
+        problem = say(Msg::EnterBonus).arg(m_withoutBonus->text().remove(QLatin1Char('&')));
     else if (check)
         problem = check(value());
     if (!problem.isEmpty()) {

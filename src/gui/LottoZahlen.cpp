@@ -18,6 +18,8 @@
 #include "gui/WebLinks.h"
 #include "gui/WindowSettings.h"
 #include "gui/Zahlenwahl.h"
+#include "language/LanguageFiles.h"
+#include "language/MessageTable.h"
 #include "mail/MailSettings.h"
 #include "session/CsvUpdate.h"
 #include "session/DrawMaintenance.h"
@@ -64,6 +66,8 @@ LottoZahlen::LottoZahlen(const Options& options, QWidget* parent)
 {
     m_languageFolder = options.languageFolder.isEmpty() ? options.home + QLatin1String(LanguageFiles::Folder)
                                                         : options.languageFolder;
+    // The texts composed away from the window start in the window's language, German.
+    MessageTable::makeCurrent(session().messages);
     setObjectName(QStringLiteral("Form1"));
     showGameInTitle();
 
@@ -114,9 +118,7 @@ LottoZahlen::LottoZahlen(const Options& options, QWidget* parent)
         if (skipped == 0)
             return;
         Session& s = session();
-        const QString warning =
-            QStringLiteral("Achtung: %1 Datensätze der Ziehungsdatei mit ungültigem Datum übersprungen")
-                .arg(skipped);
+        const QString warning = say(Msg::SkippedRecords).arg(skipped);
         s.status = s.status.isEmpty() ? warning : warning + QStringLiteral(" – ") + s.status;
     };
     lookupAction = [this] { lookup(); };
@@ -308,6 +310,8 @@ void LottoZahlen::applyLanguage(int number)
     if (language) {
         const QString note =
             m_languages.apply(m_languageFolder, QLatin1String(language->code), session().messages);
+        // Texts composed away from the window follow the language as well.
+        MessageTable::makeCurrent(session().messages);
         if (!note.isEmpty())
             m_controller.setStatus(note);
     }
@@ -327,7 +331,7 @@ LanguageView::Export LottoZahlen::exportLanguageTexts()
 
 void LottoZahlen::exportLanguage()
 {
-    auto* dialog = new QFileDialog(this, QString(), session().home, QStringLiteral("Textdatei (*.txt)"));
+    auto* dialog = new QFileDialog(this, QString(), session().home, say(Msg::FilterTextFile));
     dialog->setObjectName(QStringLiteral("SaveDialog1"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("txt"));
@@ -340,6 +344,10 @@ void LottoZahlen::exportLanguage()
     try {
         OutputFile::write(path, LanguageFiles::encodeWindows1252(texts.captionLines));
         OutputFile::write(path + QStringLiteral(".trans"), LanguageFiles::encodeUtf16Le(texts.templateLines));
+        // The message table's own texts, the template of every message file.
+        OutputFile::write(QFileInfo(path).dir().filePath(QLatin1String(LanguageFiles::MessageStem) +
+                                                         QStringLiteral("trans")),
+                          LanguageFiles::encodeUtf16Le(MessageTable::defaults()));
     } catch (const FileError&) {
         // The hidden export has no message of its own; a file not written stays as it was.
     }
@@ -360,7 +368,9 @@ void LottoZahlen::guarded(const std::function<void()>& action)
 
 QString LottoZahlen::drawLine() const
 {
-    return session().drawShown ? DrawHistory::drawLine(session().current, session().shownBy) : QString();
+    return session().drawShown ? DrawHistory::drawLine(session().current, session().shownBy,
+                                                       LanguageFiles::localeOf(session().language))
+                               : QString();
 }
 
 void LottoZahlen::setBusy(bool busy)
@@ -478,19 +488,17 @@ QString exportProposal(const Session& s, const QString& folder, const QString& s
 void LottoZahlen::saveChartImage()
 {
     guarded([this] {
-        const QString path = m_prompts.saveFileName(
-            exportProposal(session(), m_exportFolder, QStringLiteral("png")),
-            QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"), QStringLiteral("png"));
+        const QString path =
+            m_prompts.saveFileName(exportProposal(session(), m_exportFolder, QStringLiteral("png")),
+                                   say(Msg::FilterImage), QStringLiteral("png"));
         if (path.isEmpty())
             return;
         const auto format = ChartImage::formatOf(path);
         if (!format)
-            throw FileError{QStringLiteral("Die Datei %1 kann nicht geschrieben werden: ein Bild wird als "
-                                           ".png oder .svg gespeichert")
-                                .arg(QDir::toNativeSeparators(path))};
+            throw FileError{say(Msg::ImageNeedsSuffix).arg(QDir::toNativeSeparators(path))};
         ChartImage::save(path, *format, session().chart);
         m_exportFolder = QFileInfo(path).absolutePath();
-        m_controller.setStatus(QStringLiteral("Diagramm gespeichert: ") + QDir::toNativeSeparators(path));
+        m_controller.setStatus(say(Msg::ChartSaved).arg(QDir::toNativeSeparators(path)));
     });
 }
 
@@ -499,12 +507,12 @@ void LottoZahlen::saveTipsCsv()
     guarded([this] {
         const QString suffix = QLatin1String(TipCsv::Extension);
         const QString path = m_prompts.saveFileName(exportProposal(session(), m_exportFolder, suffix),
-                                                    QLatin1String(TipCsv::Filter), suffix);
+                                                    say(Msg::FilterCsvFile), suffix);
         if (path.isEmpty())
             return;
         TipCsv::write(path, session().sheet);
         m_exportFolder = QFileInfo(path).absolutePath();
-        m_controller.setStatus(QStringLiteral("Tipps gespeichert: ") + QDir::toNativeSeparators(path));
+        m_controller.setStatus(say(Msg::TipsCsvSaved).arg(QDir::toNativeSeparators(path)));
     });
 }
 
@@ -535,7 +543,7 @@ void LottoZahlen::runUpdate()
         const DrawUpdate::Outcome outcome = m_controller.update();
         if (outcome.end == DrawUpdate::End::Unreachable) {
             setProgress(QString());
-            setStatus(QStringLiteral("Update-Server nicht erreichbar"));
+            setStatus(say(Msg::UpdateServerUnreachable));
             m_prompts.error(DrawUpdate::unreachableMessage(s, outcome));
             return;
         }
@@ -551,17 +559,16 @@ void LottoZahlen::updateFromCsv()
 {
     Session& s = session();
     if (s.csvUpdateUrl.trimmed().isEmpty()) {
-        if (m_prompts.yesNo(CsvUpdate::whereToGetTheFile() +
-                                QStringLiteral("\n\nJetzt eine heruntergeladene Datei mit \"Ziehungen "
-                                               "ergänzen\" hinzufügen?"),
-                            QStringLiteral("Aktualisieren")))
+        if (m_prompts.yesNo(CsvUpdate::whereToGetTheFile() + QStringLiteral("\n\n") +
+                                say(Msg::AddDownloadedNow),
+                            say(Msg::UpdateCaption)))
             m_databasePage->mergeDraws();
         return;
     }
     try {
         m_databasePage->showMerge(m_controller.updateFromCsv());
     } catch (const Error&) {
-        setStatus(QStringLiteral("Aktualisierung fehlgeschlagen, nichts geändert"));
+        setStatus(say(Msg::UpdateFailed));
         throw;
     }
 }
@@ -571,13 +578,12 @@ void LottoZahlen::openProductPage()
     QDesktopServices::openUrl(QUrl(WebLinks::ProductPage));
 }
 
-void LottoZahlen::openWrittenFile(const QString& path, const QString& savedPrefix,
-                                  const QString& notOpenedPrefix)
+void LottoZahlen::openWrittenFile(const QString& path, const QString& saved, const QString& notOpened)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    m_controller.setStatus(savedPrefix + shown);
+    m_controller.setStatus(saved.arg(shown));
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        m_prompts.information(notOpenedPrefix + shown);
+        m_prompts.information(notOpened + QLatin1Char('\n') + shown);
 }
 
 void LottoZahlen::openHelp()
@@ -585,11 +591,9 @@ void LottoZahlen::openHelp()
     const QString path = manualPath();
     // Without the file or a program for it, the menu entry must not simply do nothing.
     if (!QFileInfo::exists(path))
-        m_prompts.information(
-            QStringLiteral("Die Dokumentation %1 ist nicht vorhanden.").arg(QDir::toNativeSeparators(path)));
+        m_prompts.information(say(Msg::ManualMissing).arg(QDir::toNativeSeparators(path)));
     else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        m_prompts.information(QStringLiteral("Kein Programm konnte die Dokumentation öffnen:\n") +
-                              QDir::toNativeSeparators(path));
+        m_prompts.information(say(Msg::ManualNotOpened) + QLatin1Char('\n') + QDir::toNativeSeparators(path));
 }
 
 QString LottoZahlen::manualPath() const
@@ -641,8 +645,7 @@ void LottoZahlen::startUp()
     if (frequencyAction)
         frequencyAction();
     if (shipped)
-        s.status = QStringLiteral("Mitgelieferte Ziehungen eingelesen: %1 %2 bis %3 (%4 Datensätze mit den "
-                                  "Extra-Ziehungen)")
+        s.status = say(Msg::ShippedDrawsRead)
                        .arg(shipped->mainDraws)
                        .arg(s.messages.text(Msg::Draws), DrawDate::format(shipped->newest))
                        .arg(shipped->count);

@@ -88,7 +88,8 @@ public:
     void openProductPage();
     // A file the program wrote goes to the desktop's program for it; the status bar says where it is,
     // and a message naming it says so when no program opened it.
-    void openWrittenFile(const QString& path, const QString& savedPrefix, const QString& notOpenedPrefix);
+    // `saved` holds %1 for the path; `notOpened` is followed by it on a line of its own.
+    void openWrittenFile(const QString& path, const QString& saved, const QString& notOpened);
     void openHelp();
     // The manual of the chosen language, as far as the program's files hold one.
     QString manualPath() const;

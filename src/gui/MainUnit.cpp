@@ -2,6 +2,7 @@
 
 #include "draws/Error.h"
 #include "gui/PromptDialog.h"
+#include "language/MessageTable.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -46,16 +47,16 @@ MainUnit::MainUnit(QWidget* parent)
         fields->addWidget(edit, row, column * 2 + 1, 1, span);
         return edit;
     };
-    m_host = field("ledHost", QStringLiteral("Host (SMTP server)"), 0, 0);
-    m_user = field("LedUser", QStringLiteral("Username"), 1, 0);
-    m_password = field("LEdPass", QStringLiteral("Password"), 2, 0);
+    m_host = field("ledHost", QStringLiteral("Server (SMTP)"), 0, 0);
+    m_user = field("LedUser", QStringLiteral("Benutzername"), 1, 0);
+    m_password = field("LEdPass", QStringLiteral("Passwort"), 2, 0);
     m_password->setEchoMode(QLineEdit::Password);
     m_password->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
-    m_from = field("ledFrom", QStringLiteral("From-Email"), 0, 1);
-    m_fromName = field("FromName", QStringLiteral("From-Name"), 1, 1);
+    m_from = field("ledFrom", QStringLiteral("Absender-E-Mail"), 0, 1);
+    m_fromName = field("FromName", QStringLiteral("Absender-Name"), 1, 1);
     m_fromName->setText(QString::fromUtf8(MailMessage::DefaultFromName));
-    m_to = field("ledTo", QStringLiteral("To-Email"), 2, 1);
-    m_toName = field("ToName", QStringLiteral("To-Name"), 3, 1);
+    m_to = field("ledTo", QStringLiteral("Empfänger-E-Mail"), 2, 1);
+    m_toName = field("ToName", QStringLiteral("Empfänger-Name"), 3, 1);
     m_toName->setText(QString::fromUtf8(MailMessage::DefaultToName));
     m_cc = field("ledCC", QStringLiteral("CC  ...  Kopie Empfänger"), 4, 0, 3);
     m_bcc = field("BCCEmail", QStringLiteral("BCC  ...  Blind Kopie"), 5, 0, 3);
@@ -83,7 +84,7 @@ MainUnit::MainUnit(QWidget* parent)
     m_status->setMaximumHeight(90);
     m_status->setPlainText(QStringLiteral("Status...\n"));
 
-    m_send = new QPushButton(QStringLiteral("Send Mail"), this);
+    m_send = new QPushButton(QStringLiteral("Mail senden"), this);
     m_send->setObjectName(QStringLiteral("btnSendMail"));
     auto* attach = new QPushButton(QStringLiteral("..."), this);
     attach->setObjectName(QStringLiteral("btnAttachment"));
@@ -257,7 +258,7 @@ void MainUnit::addAttachment()
         return;
     const QString folder =
         m_settingsPath.isEmpty() ? QDir::homePath() : QFileInfo(m_settingsPath).absolutePath();
-    const QString path = m_prompts->openFileName(folder, QStringLiteral("Alle Dateien (*)"), QString());
+    const QString path = m_prompts->openFileName(folder, say(Msg::FilterAllFiles), QString());
     if (path.isEmpty())
         return;
     const QString existing = m_attachments->toPlainText();

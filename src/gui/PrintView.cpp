@@ -3,6 +3,7 @@
 #include "draws/DrawDate.h"
 #include "gui/LottoZahlen.h"
 #include "gui/PrintPainter.h"
+#include "language/LanguageFiles.h"
 
 #include <QDialog>
 #include <QDir>
@@ -27,7 +28,8 @@ PrintDocument::Document PrintView::document(bool ticketOnly) const
     PrintDocument::Document document;
     // The draw the tips are for follows the draw on display, or the selected date while none was shown.
     const QDate loaded = s.drawShown ? DrawDate::toQDate(s.current.date) : s.selectedDate;
-    document.ticket = PrintDocument::ticket(s.sheet, loaded, s.gameRules, s.messages, s.luckyNumber);
+    document.ticket = PrintDocument::ticket(s.sheet, loaded, s.gameRules, s.messages, s.luckyNumber,
+                                            LanguageFiles::localeOf(s.language));
     if (ticketOnly)
         return document;
     const bool checked = s.drawShown && s.sheetSettled &&

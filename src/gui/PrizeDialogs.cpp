@@ -2,6 +2,7 @@
 
 #include "checking/SheetHistory.h"
 #include "draws/DrawDate.h"
+#include "language/MessageTable.h"
 #include "session/Session.h"
 
 #include <QCoreApplication>
@@ -23,7 +24,7 @@ QString oneIn(double x)
     if (x <= 0)
         return QStringLiteral("–");
     const QLocale german(QLocale::German);
-    return QStringLiteral("1 zu ") + (x >= 1000 ? german.toString(x, 'f', 0) : german.toString(x, 'f', 1));
+    return say(Msg::OneIn).arg(x >= 1000 ? german.toString(x, 'f', 0) : german.toString(x, 'f', 1));
 }
 
 QTableWidget* makeTable(QWidget* parent, const char* name, const QStringList& headers)
@@ -65,36 +66,31 @@ OddsDialog::OddsDialog(const Game& game, const QDate& drawDay, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("OddsDialog"));
-    setWindowTitle(QStringLiteral("Gewinnquoten"));
+    setWindowTitle(say(Msg::OddsTitle));
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("Ziehung am %1: %2 aus %3, ein Spiel = %4 Reihen für %5")
-                                   .arg(DrawDate::format(drawDay))
-                                   .arg(game.numbersPerDraw)
-                                   .arg(game.highestNumber)
+    auto* heading = new QLabel(say(Msg::OddsHeading)
+                                   .arg(DrawDate::format(drawDay), GameEras::label(game))
                                    .arg(game.linesPerPlay)
                                    .arg(Prizes::dollars(game.pricePerPlay)),
                                this);
     layout->addWidget(heading);
     auto* table = makeTable(this, "OddsTable",
-                            {QStringLiteral("Klasse"), QStringLiteral("Gewinn"), QStringLiteral("je Reihe"),
-                             QStringLiteral("je Spiel")});
+                            {say(Msg::PrizeColumnClass), say(Msg::PrizeColumnPrize), say(Msg::OddsPerLine),
+                             say(Msg::OddsPerPlay)});
     for (const Prizes::PrizeClass& c : Prizes::classes(game)) {
         const Prizes::Odds odds = Prizes::odds(game, c);
         addRow(table, {c.name(), c.prizeText(), oneIn(odds.perLine), oneIn(odds.perPlay)});
     }
     const Prizes::Odds any = Prizes::anyPrize(game);
-    addRow(table, {QStringLiteral("irgendein Gewinn"), QString(), oneIn(any.perLine), oneIn(any.perPlay)});
+    addRow(table, {say(Msg::OddsAnyPrize), QString(), oneIn(any.perLine), oneIn(any.perPlay)});
     fitHeight(table);
     layout->addWidget(table);
     const int fullSheet = (TipSheet::Rows + game.linesPerPlay - 1) / std::max(1, game.linesPerPlay);
-    auto* note =
-        new QLabel(QStringLiteral("Ein Spiel kostet %1 je Ziehung, ein voller Schein (%2 Spiele) %3. Jede "
-                                  "Reihe hat dieselben Chancen: keine Auswahl von Zahlen ändert diese "
-                                  "Quoten.")
-                       .arg(Prizes::dollars(game.pricePerPlay))
-                       .arg(fullSheet)
-                       .arg(Prizes::dollars(fullSheet * game.pricePerPlay)),
-                   this);
+    auto* note = new QLabel(say(Msg::OddsNote)
+                                .arg(Prizes::dollars(game.pricePerPlay))
+                                .arg(fullSheet)
+                                .arg(Prizes::dollars(fullSheet * game.pricePerPlay)),
+                            this);
     note->setObjectName(QStringLiteral("OddsNote"));
     note->setWordWrap(true);
     layout->addWidget(note);
@@ -109,10 +105,10 @@ HistoryDialog::HistoryDialog(Session& session, QWidget* parent)
     , m_session(session)
 {
     setObjectName(QStringLiteral("HistoryDialog"));
-    setWindowTitle(QStringLiteral("Was hätte dieser Schein gewonnen?"));
+    setWindowTitle(say(Msg::HistoryTitle));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Ziehungen ab"), this));
+    top->addWidget(new QLabel(say(Msg::HistoryFrom), this));
     m_from = new QDateEdit(this);
     m_from->setObjectName(QStringLiteral("HistoryFrom"));
     m_from->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
@@ -120,15 +116,14 @@ HistoryDialog::HistoryDialog(Session& session, QWidget* parent)
     const QDate shown = session.drawShown ? DrawDate::toQDate(session.current.date) : session.today;
     m_from->setDate(shown.addYears(-1));
     top->addWidget(m_from);
-    top->addWidget(
-        new QLabel(QStringLiteral("bis zur angezeigten Ziehung (%1)").arg(DrawDate::format(shown)), this));
+    top->addWidget(new QLabel(say(Msg::HistoryUpTo).arg(DrawDate::format(shown)), this));
     top->addStretch(1);
     layout->addLayout(top);
 
     auto* controls = new QHBoxLayout;
-    m_run = new QPushButton(QStringLiteral("Berechnen"), this);
+    m_run = new QPushButton(say(Msg::Calculate), this);
     m_run->setObjectName(QStringLiteral("HistoryRun"));
-    m_stop = new QPushButton(QStringLiteral("Stopp"), this);
+    m_stop = new QPushButton(say(Msg::Stop), this);
     m_stop->setObjectName(QStringLiteral("HistoryStop"));
     m_stop->setEnabled(false);
     m_progress = new QProgressBar(this);
@@ -142,8 +137,8 @@ HistoryDialog::HistoryDialog(Session& session, QWidget* parent)
     connect(m_stop, &QPushButton::clicked, this, [this] { m_stopRequested = true; });
 
     m_table = makeTable(this, "HistoryTable",
-                        {QStringLiteral("Klasse"), QStringLiteral("Gewinn"), QStringLiteral("Anzahl"),
-                         QStringLiteral("erwartet")});
+                        {say(Msg::PrizeColumnClass), say(Msg::PrizeColumnPrize), say(Msg::HistoryCount),
+                         say(Msg::HistoryExpected)});
     layout->addWidget(m_table);
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("HistorySummary"));
@@ -183,23 +178,24 @@ void HistoryDialog::run()
     m_stop->setEnabled(false);
 
     m_table->setRowCount(0);
-    const QLocale german(QLocale::German);
+    const QLocale locale(QLocale::German);
     for (const SheetHistory::ClassCount& c : h.classes)
         addRow(m_table, {c.prizeClass.name(), c.prizeClass.prizeText(), QString::number(c.count),
-                         c.expected >= 0.01 ? german.toString(c.expected, 'f', c.expected < 10 ? 2 : 1)
-                                            : german.toString(c.expected, 'g', 2)});
+                         c.expected >= 0.01 ? locale.toString(c.expected, 'f', c.expected < 10 ? 2 : 1)
+                                            : locale.toString(c.expected, 'g', 2)});
     fitHeight(m_table);
     if (h.draws == 0) {
-        m_summary->setText(QStringLiteral("Keine Ziehung mit einer vollständigen Reihe im Zeitraum."));
+        m_summary->setText(say(Msg::HistoryNoDraw));
         m_best->clear();
         return;
     }
     m_summary->setText(
-        QStringLiteral("%1 Ziehungen vom %2 bis %3%4: Einsatz %5, feste Gewinne %6, %7 Freispiel(e), "
-                       "%8 Treffer in MAXMILLIONS/MAXPLUS.")
+        say(Msg::HistorySummary)
             .arg(h.draws)
-            .arg(DrawDate::format(h.first), DrawDate::format(h.last),
-                 h.stopped ? QStringLiteral(" (angehalten)") : QString())
+            .arg(DrawDate::format(h.first),
+                 DrawDate::format(h.last) +
+                     (h.stopped ? QStringLiteral(" (") + say(Msg::HistoryStopped) + QLatin1Char(')')
+                                : QString()))
             .arg(Prizes::dollars(h.cost), Prizes::dollars(h.won.dollars))
             .arg(h.won.freePlays)
             .arg(h.extraMatches));
@@ -207,11 +203,12 @@ void HistoryDialog::run()
     for (const SheetHistory::BestDraw& b : h.best) {
         QString line = DrawDate::format(b.date) + QStringLiteral(": ") + b.won.text();
         if (b.extraMatches > 0)
-            line += QStringLiteral(", %1× 7 Richtige in einer Zusatzziehung").arg(b.extraMatches);
+            line += QStringLiteral(", ") + say(Msg::HistoryExtraMatches).arg(b.extraMatches);
         best << line;
     }
-    m_best->setText(best.isEmpty() ? QString()
-                                   : QStringLiteral("Beste Ziehungen:\n") + best.join(QLatin1Char('\n')));
+    m_best->setText(best.isEmpty()
+                        ? QString()
+                        : say(Msg::HistoryBest) + QLatin1Char('\n') + best.join(QLatin1Char('\n')));
 }
 
 void HistoryDialog::reject()
@@ -227,11 +224,11 @@ FindsDialog::FindsDialog(const Session& session, const std::vector<TipSearch::St
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("FindsDialog"));
-    setWindowTitle(QStringLiteral("Tipps in DB suchen"));
+    setWindowTitle(say(Msg::FindsTitle));
     auto* layout = new QVBoxLayout(this);
-    auto* table = makeTable(this, "FindsTable",
-                            {QStringLiteral("Datum"), QStringLiteral("Tipp"), QStringLiteral("Richtige"),
-                             QStringLiteral("Klasse")});
+    auto* table =
+        makeTable(this, "FindsTable",
+                  {say(Msg::FindsDate), say(Msg::Tip), say(Msg::FindsMatches), say(Msg::PrizeColumnClass)});
     for (const TipSearch::Stop& stop : finds)
         addRow(table, TipSearch::findCells(stop, session.gameOn(stop.date)));
     layout->addWidget(table, 1);

@@ -1,8 +1,10 @@
 #include "gui/RuleAuditDialog.h"
 
 #include "draws/DrawDate.h"
+#include "gui/FollowLanguage.h"
 #include "gui/LottoZahlen.h"
 #include "gui/PrintView.h"
+#include "language/MessageTable.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -22,6 +24,7 @@
 
 namespace {
 
+// The program shows its numbers in one format, whatever the language (decimal comma).
 const QLocale kGerman(QLocale::German, QLocale::Germany);
 
 QString percent(double part, double whole)
@@ -37,11 +40,11 @@ QString verdictText(const RuleAudit::RuleResult& r)
     case RuleAudit::Verdict::None:
         return QStringLiteral("–");
     case RuleAudit::Verdict::Chance:
-        return QStringLiteral("wie Zufall") + p;
+        return say(Msg::AuditLikeChance) + p;
     case RuleAudit::Verdict::FewerWins:
-        return QStringLiteral("verwirft mehr Gewinnzahlen") + p;
+        return say(Msg::AuditRejectsMoreWins) + p;
     case RuleAudit::Verdict::MoreWins:
-        return QStringLiteral("verwirft weniger Gewinnzahlen") + p;
+        return say(Msg::AuditRejectsFewerWins) + p;
     }
     return {};
 }
@@ -64,15 +67,8 @@ RuleAuditDialog::RuleAuditDialog(LottoZahlen& window, QWidget* parent)
     , m_window(window)
 {
     setObjectName(QStringLiteral("RuleAuditDialog"));
-    setWindowTitle(QStringLiteral("Regelprüfung"));
     auto* layout = new QVBoxLayout(this);
-    auto* meaning = new QLabel(
-        QStringLiteral(
-            "Welcher Anteil aller möglichen Reihen und welcher Anteil der echten Gewinnzahlen (jede am "
-            "Tag vor ihrer Ziehung geprüft) jede Regel für sich behält. Sind beide Anteile gleich, "
-            "ändert die Regel nur das Aussehen der Tipps; behält sie weniger Gewinnzahlen als Reihen, "
-            "kostet sie Gewinne."),
-        this);
+    auto* meaning = new QLabel(this);
     meaning->setWordWrap(true);
     layout->addWidget(meaning);
     m_summary = new QLabel(this);
@@ -82,9 +78,6 @@ RuleAuditDialog::RuleAuditDialog(LottoZahlen& window, QWidget* parent)
 
     m_table = new QTableWidget(0, Columns, this);
     m_table->setObjectName(QStringLiteral("RuleAuditTable"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Regel"), QStringLiteral("an"),
-                                        QStringLiteral("Reihen behalten"),
-                                        QStringLiteral("Ziehungen behalten"), QStringLiteral("Urteil")});
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -93,9 +86,8 @@ RuleAuditDialog::RuleAuditDialog(LottoZahlen& window, QWidget* parent)
 
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setTitle(QStringLiteral("Verworfen in %, je Regel"));
-    m_lines = new QBarSet(QStringLiteral("alle Reihen"));
-    m_draws = new QBarSet(QStringLiteral("echte Gewinnzahlen"));
+    m_lines = new QBarSet(QString());
+    m_draws = new QBarSet(QString());
     auto* series = new QBarSeries;
     series->append(m_lines);
     series->append(m_draws);
@@ -115,10 +107,10 @@ RuleAuditDialog::RuleAuditDialog(LottoZahlen& window, QWidget* parent)
     auto* bottom = new QHBoxLayout;
     m_progress = new QProgressBar(this);
     m_progress->setRange(0, 1000);
-    m_stop = new QPushButton(QStringLiteral("Stoppen"), this);
+    m_stop = new QPushButton(this);
     m_stop->setObjectName(QStringLiteral("RuleAuditStop"));
-    m_again = new QPushButton(QStringLiteral("Neu berechnen"), this);
-    auto* close = new QPushButton(QStringLiteral("Schließen"), this);
+    m_again = new QPushButton(this);
+    auto* close = new QPushButton(this);
     bottom->addWidget(m_progress, 1);
     bottom->addWidget(m_stop);
     bottom->addWidget(m_again);
@@ -127,8 +119,23 @@ RuleAuditDialog::RuleAuditDialog(LottoZahlen& window, QWidget* parent)
     // The window's one stop; the button stays usable while the window is busy with the audit.
     connect(m_stop, &QPushButton::clicked, this, [this] { m_window.controller().stop(); });
     m_window.addStopControl(m_stop, {Run::Work::RuleAudit});
-    connect(m_again, &QPushButton::clicked, this, &RuleAuditDialog::recompute);
+    connect(m_again, &QPushButton::clicked, this, [this] { m_window.guarded([this] { recompute(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
+    followLanguage(window.controller(), this, [=, this] {
+        setWindowTitle(say(Msg::AuditTitle));
+        meaning->setText(say(Msg::AuditMeaning));
+        m_table->setHorizontalHeaderLabels({say(Msg::AuditColumnNumber), say(Msg::AuditColumnRule),
+                                            say(Msg::AuditColumnOn), say(Msg::AuditColumnLines),
+                                            say(Msg::AuditColumnDraws), say(Msg::AuditColumnVerdict)});
+        chart->setTitle(say(Msg::AuditChartTitle));
+        m_lines->setLabel(say(Msg::AuditAllLines));
+        m_draws->setLabel(say(Msg::AuditRealDraws));
+        m_stop->setText(say(Msg::Stop));
+        m_again->setText(say(Msg::AuditAgain));
+        close->setText(say(Msg::Close));
+        if (m_result.lines.total > 0)
+            showResult(m_result);
+    });
     m_stop->setEnabled(false);
     resize(820, 700);
 
@@ -136,8 +143,9 @@ RuleAuditDialog::RuleAuditDialog(LottoZahlen& window, QWidget* parent)
     m_watch.setInterval(300);
     connect(&m_watch, &QTimer::timeout, this, [this] {
         // Not in the middle of another long run of the window, which lets input in as well.
+        // A slot run by the timer has no caller to hand an error to: the window shows it.
         if (isVisible() && !m_running && !m_window.controller().isBusy() && inputsKey() != m_auditedFor)
-            recompute();
+            m_window.guarded([this] { recompute(); });
     });
     m_watch.start();
 }
@@ -178,13 +186,14 @@ void RuleAuditDialog::recompute()
     if (m_running || c.isBusy())
         return;
     Session& s = m_window.session();
+    // Read before the run begins: a draw file that cannot be read leaves the dialog ready for another try.
+    const std::vector<DrawRecord> records = s.readDraws();
     m_running = true;
     m_auditedFor = inputsKey();
     m_stop->setEnabled(true);
     m_again->setEnabled(false);
-    m_summary->setText(QStringLiteral("Wird berechnet …"));
+    m_summary->setText(say(Msg::AuditRunning));
 
-    const std::vector<DrawRecord> records = s.readDraws();
     RuleAudit::Result result;
     c.runWork(Run::Work::RuleAudit, [&](const RunControl& run) {
         RunControl control = run;
@@ -197,7 +206,7 @@ void RuleAuditDialog::recompute()
     m_stop->setEnabled(false);
     m_again->setEnabled(true);
     if (result.stopped) {
-        m_summary->setText(QStringLiteral("Angehalten. „Neu berechnen“ startet die Prüfung wieder."));
+        m_summary->setText(say(Msg::AuditStopped));
         return;
     }
     m_progress->setValue(1000);
@@ -208,56 +217,50 @@ void RuleAuditDialog::recompute()
 QString RuleAuditDialog::ruleText(int rule) const
 {
     const GeneratorOptions& o = m_window.session().options;
-    const auto shared = [&](int i, const QString& draw) {
+    const auto shared = [&](int i, Msg draw) {
         const int bound = o.sharedWithDraw[std::size_t(i)].max;
         if (bound == 0)
-            return QStringLiteral("keine Zahl der %1 Ziehung").arg(draw);
-        return (bound == 1 ? QStringLiteral("höchstens %1 Zahl der %2 Ziehung")
-                           : QStringLiteral("höchstens %1 Zahlen der %2 Ziehung"))
-            .arg(bound)
-            .arg(draw);
+            return say(Msg::AuditNoNumberOf).arg(say(draw));
+        return (bound == 1 ? say(Msg::AuditAtMostOneOf) : say(Msg::AuditAtMostOf).arg(bound)).arg(say(draw));
     };
     switch (rule) {
     case 2:
-        return QStringLiteral("ein Paar benachbarter Zahlen");
+        return say(Msg::AuditRulePair);
     case 3:
-        return QStringLiteral("keine drei Zahlen in Folge");
+        return say(Msg::AuditRuleNoThree);
     case 4:
-        return QStringLiteral("Quersumme von %1 bis %2").arg(o.crossSum.min).arg(o.crossSum.max);
+        return say(Msg::AuditRuleCrossSum).arg(o.crossSum.min).arg(o.crossSum.max);
     case 5:
-        return shared(0, QStringLiteral("letzten"));
+        return shared(0, Msg::AuditLastDraw);
     case 6:
-        return shared(1, QStringLiteral("vorletzten"));
+        return shared(1, Msg::AuditSecondLastDraw);
     case 7:
-        return shared(2, QStringLiteral("drittletzten"));
+        return shared(2, Msg::AuditThirdLastDraw);
     case 8:
-        return QStringLiteral("mindestens %1 gerade unter den ersten sechs").arg(o.minEven.min);
+        return say(Msg::AuditRuleEven).arg(o.minEven.min);
     case 9:
-        return QStringLiteral("mindestens %1 ungerade unter den ersten sechs").arg(o.minOdd.min);
+        return say(Msg::AuditRuleOdd).arg(o.minOdd.min);
     case 10:
     case 11: {
         const auto& w = rule == 10 ? o.lastDrawsShort : o.lastDrawsLong;
-        return QStringLiteral("nie %1 Treffer in den letzten %2 Ziehungen").arg(w.hits).arg(w.draws);
+        return say(Msg::AuditRuleRecentHits).arg(w.hits).arg(w.draws);
     }
     case 12:
-        return QStringLiteral("nie %1 Treffer seit dem Statistikbeginn").arg(o.notInDatabase.hits);
+        return say(Msg::AuditRuleDatabaseHits).arg(o.notInDatabase.hits);
     case 13:
-        return QStringLiteral("mindestens %1 Primzahlen").arg(o.minPrimes.min);
+        return say(Msg::AuditRulePrimes).arg(o.minPrimes.min);
     }
     return {};
 }
 
 void RuleAuditDialog::showResult(const RuleAudit::Result& r)
 {
-    m_summary->setText(
-        QStringLiteral(
-            "%1 nach der Ziehung vom %2: %3 Reihen; %4 Ziehungen vom %5 bis %2 geprüft. Urteil: "
-            "zweiseitiger Test, ob die verworfenen Ziehungen zum Anteil der verworfenen Reihen passen "
-            "(jede Ziehung mit ihrer eigenen Chance, Schwelle 5 %).")
-            .arg(GameEras::label(r.game), DrawDate::format(r.endDay),
-                 kGerman.toString(qlonglong(r.lines.total)))
-            .arg(r.drawsTested)
-            .arg(DrawDate::format(r.fromDay)));
+    m_summary->setText(say(Msg::AuditSummary)
+                           .arg(GameEras::label(r.game), DrawDate::format(r.endDay),
+                                kGerman.toString(qlonglong(r.lines.total)))
+                           .arg(r.drawsTested)
+                           .arg(DrawDate::format(r.fromDay)) +
+                       QLatin1Char(' ') + say(Msg::AuditVerdictMeaning));
 
     const double lines = double(r.lines.total);
     const double draws = double(r.drawsTested);
@@ -276,7 +279,7 @@ void RuleAuditDialog::showResult(const RuleAudit::Result& r)
                                      [rule](const RuleAudit::RuleResult& x) { return x.rule == rule; });
         set(row, Number, QString::number(rule));
         set(row, Rule, ruleText(rule));
-        set(row, On, it == r.rules.end() ? QStringLiteral("nein") : QStringLiteral("ja"));
+        set(row, On, it == r.rules.end() ? say(Msg::No) : say(Msg::Yes));
         if (it == r.rules.end()) {
             for (int c : {LinesKept, DrawsKept, Judgement})
                 set(row, c, QString());
@@ -290,7 +293,7 @@ void RuleAuditDialog::showResult(const RuleAudit::Result& r)
         drawShares << (draws > 0 ? 100 * it->drawsRejected / draws : 0);
     }
     set(row, Number, QString());
-    set(row, Rule, QStringLiteral("alle Regeln zusammen"));
+    set(row, Rule, say(Msg::AuditAllRules));
     set(row, On, QString());
     set(row, LinesKept, percent(double(r.lines.kept), lines));
     set(row, DrawsKept, percent(r.drawsKept, draws));

@@ -11,6 +11,7 @@
 #include "gui/WaitCursor.h"
 #include "gui/WheelDialog.h"
 #include "gui/Zahlenwahl.h"
+#include "language/MessageTable.h"
 #include "mail/TipMail.h"
 #include "session/Actions.h"
 #include "tipfiles/TipFile.h"
@@ -215,7 +216,6 @@ TipPage::TipPage(LottoZahlen& window, QWidget* parent)
     auto* previous = makeButton<QToolButton>(this, "SpeedButton6", QString(),
                                              QStringLiteral("vorhergehende Ziehung anzeigen"));
     previous->setArrowType(Qt::LeftArrow);
-    previous->setProperty("tag", 8);
     auto* next =
         makeButton<QToolButton>(this, "SpeedButton7", QString(), QStringLiteral("nächste Ziehung anzeigen"));
     next->setArrowType(Qt::RightArrow);
@@ -467,11 +467,7 @@ void TipPage::cellChanged(int row, int col)
     sheet.cells[row][col] = value;
     paintCells(row);
     if (value != 0 && TipSheet::repeatedCells(sheet.cells[row])[col])
-        m_window.controller().setStatus(
-            QStringLiteral("Tipp %1: die Zahl %2 steht mehrfach in der Reihe, die Reihe wird "
-                           "nicht ausgewertet")
-                .arg(row + 1)
-                .arg(value));
+        m_window.controller().setStatus(say(Msg::RowHasRepeat).arg(row + 1).arg(value));
 }
 
 bool TipPage::eventFilter(QObject* watched, QEvent* event)
@@ -725,25 +721,25 @@ void TipPage::saveSheet()
 {
     const Session& s = m_window.session();
     const QString proposal = QDir(tipFileFolder()).filePath(TipFile::proposedName(s.selectedDate, s.today));
-    const QString path = m_window.prompts().saveFileName(proposal, QLatin1String(TipFile::Filter),
-                                                         QLatin1String(TipFile::Extension));
+    const QString path =
+        m_window.prompts().saveFileName(proposal, say(Msg::FilterTipFile), QLatin1String(TipFile::Extension));
     if (path.isEmpty())
         return;
-    TipFile::write(path, s.sheet, s.ticketNumber);
+    TipFile::write(path, s.sheet, s.ticketNumber, LanguageFiles::codePageOf(s.language));
     m_lastFolder = QFileInfo(path).absolutePath();
 }
 
 void TipPage::loadSheet()
 {
     const Session& s = m_window.session();
-    const QString path = m_window.prompts().openFileName(tipFileFolder(), QLatin1String(TipFile::Filter),
+    const QString path = m_window.prompts().openFileName(tipFileFolder(), say(Msg::FilterTipFile),
                                                          QLatin1String(TipFile::Extension));
     if (!path.isEmpty()) {
         // Read first: a file that cannot be read or is refused leaves the sheet as it was.
         const QByteArray bytes = TipFile::read(path);
         const Game game = s.tipGame();
         TipFile::checkRange(bytes, game);
-        const TipFile::Contents contents = TipFile::parse(bytes, game);
+        const TipFile::Contents contents = TipFile::parse(bytes, game, LanguageFiles::codePageOf(s.language));
         m_lastFolder = QFileInfo(path).absolutePath();
         TipSheet sheet = s.sheet;
         QString ticketNumber = s.ticketNumber;
@@ -758,13 +754,12 @@ void TipPage::loadSheet()
 void TipPage::printSheet()
 {
     const Session& s = m_window.session();
-    const QStringList lines = TipPrintout::lines(s.sheet, DrawDate::toQDate(s.current.date), s.gameRules,
-                                                 s.messages.text(Msg::Tip));
+    const QStringList lines =
+        TipPrintout::lines(s.sheet, DrawDate::toQDate(s.current.date), s.gameRules, s.messages.text(Msg::Tip),
+                           LanguageFiles::localeOf(s.language));
     const QString path = s.home + QLatin1String(TipPrintout::FileName);
-    TipPrintout::write(path, lines);
-    m_window.openWrittenFile(
-        path, QStringLiteral("Tipp gespeichert: "),
-        QStringLiteral("Der Tipp wurde gespeichert, aber kein Programm konnte ihn öffnen:\n"));
+    TipPrintout::write(path, lines, LanguageFiles::codePageOf(s.language));
+    m_window.openWrittenFile(path, say(Msg::TipSaved), say(Msg::TipSavedNotOpened));
 }
 
 void TipPage::mailSheet()

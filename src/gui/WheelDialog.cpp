@@ -2,14 +2,17 @@
 
 #include "draws/Error.h"
 #include "draws/OutputFile.h"
+#include "gui/FollowLanguage.h"
 #include "gui/LottoZahlen.h"
 #include "gui/PromptDialog.h"
 #include "gui/Zahlenwahl.h"
+#include "language/MessageTable.h"
 #include "session/Session.h"
 #include "session/SessionController.h"
 #include "tipfiles/TipFile.h"
 #include "tipfiles/WheelFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -25,11 +28,10 @@
 
 namespace {
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& hint = {})
+QPushButton* button(QWidget* parent, const char* name)
 {
-    auto* b = new QPushButton(caption, parent);
+    auto* b = new QPushButton(parent);
     b->setObjectName(QLatin1String(name));
-    b->setToolTip(hint);
     b->setAutoDefault(false);
     return b;
 }
@@ -70,15 +72,11 @@ WheelDialog::WheelDialog(LottoZahlen& window, QWidget* parent)
     , m_window(window)
 {
     setObjectName(QStringLiteral("FormRad"));
-    setWindowTitle(QStringLiteral("Rad/System"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto* layout = new QVBoxLayout(this);
 
     auto* form = new QGridLayout;
-    auto* choose = button(this, "RadZahlen", QStringLiteral("&Zahlen wählen …"),
-                          QStringLiteral("%1 bis %2 Zahlen im Zahlendialog ankreuzen")
-                              .arg(Wheel::MinNumbers)
-                              .arg(Wheel::MaxNumbers));
+    auto* choose = button(this, "RadZahlen");
     m_numbersLabel = new QLabel(this);
     m_numbersLabel->setObjectName(QStringLiteral("RadZahlenText"));
     m_numbersLabel->setWordWrap(true);
@@ -88,26 +86,25 @@ WheelDialog::WheelDialog(LottoZahlen& window, QWidget* parent)
     m_t = spinBox(this, "RadRichtige", 2, Wheel::LineSize, 4);
     m_m = spinBox(this, "RadGezogen", 2, Wheel::LineSize, Wheel::LineSize);
     auto* guarantee = new QHBoxLayout;
-    guarantee->addWidget(new QLabel(QStringLiteral("Garantie:"), this));
+    QLabel* guaranteeText[3] = {new QLabel(this), new QLabel(this), new QLabel(this)};
+    guarantee->addWidget(guaranteeText[0]);
     guarantee->addWidget(m_t);
-    guarantee->addWidget(new QLabel(QStringLiteral("Richtige in einer Reihe, wenn"), this));
+    guarantee->addWidget(guaranteeText[1]);
     guarantee->addWidget(m_m);
-    guarantee->addWidget(new QLabel(QStringLiteral("der 7 gezogenen Zahlen unter Ihren sind"), this));
+    guarantee->addWidget(guaranteeText[2]);
     guarantee->addStretch(1);
     form->addLayout(guarantee, 1, 0, 1, 6);
 
     m_seed = spinBox(this, "RadGlueckszahl", 1, 99999999, 1);
     m_seconds = spinBox(this, "RadSekunden", 1, 600, 10);
-    m_generate =
-        button(this, "RadBerechnen", QStringLiteral("&Berechnen"),
-               QStringLiteral("Sucht ein kleines Rad; ein zweiter Klick hält an und behält das beste"));
-    auto* load =
-        button(this, "RadLaden", QStringLiteral("Rad &laden und prüfen …"),
-               QStringLiteral("Ein Rad aus einer CSV- oder Tippdatei gegen Zahlen und Garantie prüfen"));
+    m_generate = button(this, "RadBerechnen");
+    auto* load = button(this, "RadLaden");
     auto* run = new QHBoxLayout;
-    run->addWidget(new QLabel(QStringLiteral("Glückszahl:"), this));
+    auto* seedText = new QLabel(this);
+    auto* secondsText = new QLabel(this);
+    run->addWidget(seedText);
     run->addWidget(m_seed);
-    run->addWidget(new QLabel(QStringLiteral("höchstens Sekunden:"), this));
+    run->addWidget(secondsText);
     run->addWidget(m_seconds);
     run->addStretch(1);
     run->addWidget(m_generate);
@@ -146,13 +143,11 @@ WheelDialog::WheelDialog(LottoZahlen& window, QWidget* parent)
     layout->addWidget(m_list, 1);
 
     auto* actions = new QHBoxLayout;
-    auto* sheet = button(this, "RadInTipp", QStringLiteral("In den &Tippschein"),
-                         QStringLiteral("Die ersten Reihen in die nicht gesperrten Tippzeilen"));
-    auto* csv = button(this, "RadCsv", QStringLiteral("Als &CSV …"));
-    auto* tips = button(this, "RadTippdateien", QStringLiteral("Als Tipp&dateien …"),
-                        QStringLiteral("Alle Reihen als Tippdateien zu je zwölf Reihen"));
-    auto* print = button(this, "RadDrucken", QStringLiteral("&Drucken"));
-    auto* close = button(this, "RadSchliessen", QStringLiteral("Schließen"));
+    auto* sheet = button(this, "RadInTipp");
+    auto* csv = button(this, "RadCsv");
+    auto* tips = button(this, "RadTippdateien");
+    auto* print = button(this, "RadDrucken");
+    auto* close = button(this, "RadSchliessen");
     m_wheelActions = {sheet, csv, tips, print};
     for (auto* b : m_wheelActions)
         actions->addWidget(b);
@@ -184,7 +179,29 @@ WheelDialog::WheelDialog(LottoZahlen& window, QWidget* parent)
             m_t->setValue(m);
         showWheel();
     });
-    showWheel();
+    followLanguage(m_window.controller(), this, [=, this] {
+        setWindowTitle(say(Msg::WheelTitle));
+        choose->setText(say(Msg::WheelChoose));
+        choose->setToolTip(say(Msg::WheelChooseHint).arg(Wheel::MinNumbers).arg(Wheel::MaxNumbers));
+        guaranteeText[0]->setText(say(Msg::WheelGuarantee));
+        guaranteeText[1]->setText(say(Msg::WheelMatchesIf));
+        guaranteeText[2]->setText(say(Msg::WheelOfTheDrawn));
+        seedText->setText(say(Msg::WheelLuckyNumber));
+        secondsText->setText(say(Msg::WheelSeconds));
+        if (!m_running)
+            m_generate->setText(say(Msg::WheelGenerate));
+        m_generate->setToolTip(say(Msg::WheelGenerateHint));
+        load->setText(say(Msg::WheelLoad));
+        load->setToolTip(say(Msg::WheelLoadHint));
+        sheet->setText(say(Msg::WheelIntoSheet));
+        sheet->setToolTip(say(Msg::WheelIntoSheetHint));
+        csv->setText(say(Msg::WheelAsCsv));
+        tips->setText(say(Msg::WheelAsTipFiles));
+        tips->setToolTip(say(Msg::WheelAsTipFilesHint));
+        print->setText(say(Msg::WheelPrint));
+        close->setText(say(Msg::Close));
+        showWheel();
+    });
 }
 
 void WheelDialog::setNumbers(std::vector<int> numbers)
@@ -224,8 +241,8 @@ void WheelDialog::chooseNumbers()
             preset[std::size_t(n)] = true;
     Zahlenwahl& dialog = m_window.numberDialog();
     dialog.setGame(game);
-    const auto checks = dialog.chooseNumbers(preset, Wheel::MinNumbers, Wheel::MaxNumbers,
-                                             QStringLiteral("Zahlen für das Rad"));
+    const auto checks =
+        dialog.chooseNumbers(preset, Wheel::MinNumbers, Wheel::MaxNumbers, say(Msg::WheelNumbersCaption));
     if (!checks)
         return;
     std::vector<int> chosen;
@@ -251,13 +268,13 @@ void WheelDialog::generate()
     options.seed = std::uint32_t(m_seed->value());
     options.seconds = m_seconds->value();
     m_running = true;
-    m_generate->setText(QStringLiteral("&Stopp"));
+    m_generate->setText(say(Msg::WheelStop));
     for (auto* w : findChildren<QWidget*>())
         if (w != m_generate && (qobject_cast<QPushButton*>(w) || qobject_cast<QSpinBox*>(w)))
             w->setEnabled(false);
     const auto finish = qScopeGuard([this] {
         m_running = false;
-        m_generate->setText(QStringLiteral("&Berechnen"));
+        m_generate->setText(say(Msg::WheelGenerate));
         for (auto* w : findChildren<QWidget*>())
             if (qobject_cast<QPushButton*>(w) || qobject_cast<QSpinBox*>(w))
                 w->setEnabled(true);
@@ -282,7 +299,7 @@ void WheelDialog::loadWheel()
 {
     const Session& s = m_window.session();
     const QString path =
-        m_window.prompts().openFileName(s.home, QStringLiteral("Rad (*.csv *.tlt)"), QStringLiteral("csv"));
+        m_window.prompts().openFileName(s.home, say(Msg::FilterWheel), QStringLiteral("csv"));
     if (path.isEmpty())
         return;
     m_lines = WheelFile::load(path, s.tipGame());
@@ -305,77 +322,65 @@ void WheelDialog::putIntoSheet()
     SessionController& c = m_window.controller();
     c.replaceSheet(sheet, s.ticketNumber);
     c.check();
-    c.setStatus(QStringLiteral("%1 von %2 Reihen des Rads im Tippschein").arg(next).arg(m_lines.size()));
+    c.setStatus(say(Msg::WheelInSheet).arg(next).arg(m_lines.size()));
 }
 
 void WheelDialog::saveCsv()
 {
-    const QString path =
-        m_window.prompts().saveFileName(m_window.session().home + QStringLiteral("Rad.csv"),
-                                        QStringLiteral("CSV-Datei (*.csv)"), QStringLiteral("csv"));
+    const QString path = m_window.prompts().saveFileName(m_window.session().home + QStringLiteral("Rad.csv"),
+                                                         say(Msg::FilterCsvFile), QStringLiteral("csv"));
     if (path.isEmpty())
         return;
     OutputFile::write(path, WheelFile::encodeCsv(m_lines));
-    m_window.controller().setStatus(QStringLiteral("Rad gespeichert: ") + path);
+    m_window.controller().setStatus(say(Msg::WheelSaved).arg(QDir::toNativeSeparators(path)));
 }
 
 void WheelDialog::saveTipFiles()
 {
     const QString path =
         m_window.prompts().saveFileName(m_window.session().home + QStringLiteral("Rad.tlt"),
-                                        QLatin1String(TipFile::Filter), QLatin1String(TipFile::Extension));
+                                        say(Msg::FilterTipFile), QLatin1String(TipFile::Extension));
     if (path.isEmpty())
         return;
     const QStringList written = WheelFile::saveTipFiles(path, m_lines);
-    m_window.controller().setStatus(QStringLiteral("Rad in %1 Tippdatei(en) gespeichert: %2")
-                                        .arg(written.size())
-                                        .arg(written.join(QStringLiteral(", "))));
+    m_window.controller().setStatus(
+        say(Msg::WheelTipFilesSaved).arg(written.size()).arg(written.join(QStringLiteral(", "))));
 }
 
 void WheelDialog::print()
 {
     const QString path = m_window.session().home + QStringLiteral("Rad.txt");
     OutputFile::write(path, listing().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toUtf8());
-    m_window.openWrittenFile(
-        path, QStringLiteral("Rad gespeichert: "),
-        QStringLiteral("Das Rad wurde gespeichert, aber kein Programm konnte es öffnen:\n"));
+    m_window.openWrittenFile(path, say(Msg::WheelSaved), say(Msg::WheelSavedNotOpened));
 }
 
 QString WheelDialog::listing() const
 {
-    QString text = QStringLiteral("Rad/System über %1\nGarantie: %2 Richtige, wenn %3 der 7 gezogenen Zahlen "
-                                  "unter Ihren sind\n%4\n%5\n\n")
-                       .arg(numbersText(m_numbers))
-                       .arg(guarantee().t)
-                       .arg(guarantee().m)
-                       .arg(m_verdict->text(), m_summary->text());
+    QString text = say(Msg::WheelListingOver).arg(numbersText(m_numbers)) + QLatin1Char('\n') +
+                   say(Msg::WheelListingGuarantee).arg(guarantee().t).arg(guarantee().m) + QLatin1Char('\n') +
+                   m_verdict->text() + QLatin1Char('\n') + m_summary->text() + QStringLiteral("\n\n");
     return text + linesText(m_lines);
 }
 
 void WheelDialog::showWheel()
 {
     const Game game = m_window.session().tipGame();
-    m_numbersLabel->setText(
-        m_numbers.empty()
-            ? QStringLiteral("keine Zahlen gewählt")
-            : QStringLiteral("%1 Zahlen: %2").arg(m_numbers.size()).arg(numbersText(m_numbers)));
+    m_numbersLabel->setText(m_numbers.empty()
+                                ? say(Msg::WheelNoNumbers)
+                                : say(Msg::WheelNumbers).arg(m_numbers.size()).arg(numbersText(m_numbers)));
     const Wheel::Guarantee g = guarantee();
     const bool usable = Wheel::numbersProblem(m_numbers, game).isEmpty();
     QStringList summary;
     if (!m_lines.empty()) {
         const Wheel::Cost cost = Wheel::cost(m_lines.size(), game);
-        summary << QStringLiteral("%1 Reihen = %2 Spielschein(e) zu je %3 Reihen: %4 $")
-                       .arg(m_lines.size())
-                       .arg(cost.plays)
-                       .arg(game.linesPerPlay)
-                       .arg(cost.price);
+        summary
+            << say(Msg::WheelCost).arg(m_lines.size()).arg(cost.plays).arg(game.linesPerPlay).arg(cost.price);
     }
     if (usable) {
         m_bound = Wheel::lowerBound(int(m_numbers.size()), g);
         const double p = Wheel::conditionProbability(int(m_numbers.size()), g.m, game);
-        summary << QStringLiteral("Untere Schranke: %1 Reihen").arg(m_bound)
-                << QStringLiteral("Mindestens %1 der %2 gezogenen Zahlen unter Ihren %3: %4 % der Ziehungen, "
-                                  "etwa 1 zu %5")
+        summary << say(Msg::WheelLowerBound).arg(m_bound)
+                << say(Msg::WheelChance)
                        .arg(g.m)
                        .arg(game.numbersPerDraw)
                        .arg(m_numbers.size())
@@ -390,16 +395,15 @@ void WheelDialog::showWheel()
     } else {
         const Wheel::Verification check = Wheel::verify(m_numbers, m_lines, g, 3);
         if (check.verified) {
-            verdict = QStringLiteral("geprüft: Garantie erfüllt (alle %1 Fälle)").arg(check.cases);
+            verdict = say(Msg::WheelVerified).arg(check.cases);
         } else {
             QStringList examples;
             for (const auto& e : check.examples)
                 examples << QStringLiteral("{%1}").arg(numbersText(e));
-            verdict =
-                QStringLiteral("geprüft: Garantie NICHT erfüllt, %1 von %2 Fällen ohne Treffer, z. B. %3")
-                    .arg(check.uncovered)
-                    .arg(check.cases)
-                    .arg(examples.join(QStringLiteral(" ")));
+            verdict = say(Msg::WheelNotVerified)
+                          .arg(check.uncovered)
+                          .arg(check.cases)
+                          .arg(examples.join(QStringLiteral(" ")));
             colour = QColor(200, 0, 0);
         }
     }

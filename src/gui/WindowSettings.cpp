@@ -2,6 +2,8 @@
 
 #include "draws/Error.h"
 #include "gui/LottoZahlen.h"
+#include "language/LanguageFiles.h"
+#include "language/MessageTable.h"
 
 #include <QCheckBox>
 #include <QScreen>
@@ -54,6 +56,9 @@ void WindowSettings::restoreGroups()
 {
     Session& s = m_window.session();
     m_notes += StoredSettings::restoreGroup1(store(), s, windowState());
+    // With no language stored yet, the first start speaks the system's language if it is one of ours.
+    if (!store().exists(QStringLiteral("Sprache")))
+        s.language = LanguageFiles::systemLanguage();
     // The cells are checked against the stored rules' widest game, so the rules come first.
     StoredSettings::restoreGameRules(store(), s);
     m_notes += StoredSettings::restoreGroup2(store(), s);
@@ -71,12 +76,9 @@ void WindowSettings::restoreProxyAndStartDate()
     Session& s = m_window.session();
     m_notes += StoredSettings::restoreProxyAndStartDate(store(), s);
     if (!store().keptAsidePath().isEmpty())
-        s.status = QStringLiteral("Die Einstellungsdatei war beschädigt und wurde als %1 beiseitegelegt; "
-                                  "es gelten die Standardwerte")
-                       .arg(store().keptAsidePath());
+        s.status = say(Msg::SettingsKeptAside).arg(store().keptAsidePath());
     else if (!m_notes.isEmpty())
-        s.status = QStringLiteral("Gespeicherte Einstellungen angepasst oder zurückgesetzt: ") +
-                   m_notes.join(QStringLiteral(", "));
+        s.status = say(Msg::SettingsAdjusted).arg(m_notes.join(QStringLiteral(", ")));
     m_notes.clear();
     m_open.reset();
 }

@@ -3,6 +3,7 @@
 #include "draws/Error.h"
 #include "gui/LanguageView.h"
 #include "gui/PromptDialog.h"
+#include "language/MessageTable.h"
 #include "session/Session.h"
 
 #include <QCheckBox>
@@ -272,18 +273,14 @@ void Zahlenwahl::showCount()
     const bool fits = ticked.size() >= m_fewest && ticked.size() <= m_most;
     if (m_fewest != TipSheet::Cells || m_most != TipSheet::Cells) {
         if (!fits)
-            hint = QStringLiteral("%1 Zahlen angekreuzt, gebraucht werden %2").arg(ticked.size()).arg(wanted);
+            hint = say(Msg::TickedNeeded).arg(ticked.size()).arg(wanted);
     } else if (ticked.size() > TipSheet::Cells) {
         QStringList taken;
         for (int n : ticked.first(TipSheet::Cells))
             taken << QString::number(n);
-        hint = QStringLiteral("%1 Zahlen angekreuzt, der Tipp übernimmt die sieben kleinsten: %2")
-                   .arg(ticked.size())
-                   .arg(taken.join(QStringLiteral(", ")));
+        hint = say(Msg::TickedTakesSmallest).arg(ticked.size()).arg(taken.join(QStringLiteral(", ")));
     } else if (ticked.size() < TipSheet::Cells) {
-        hint = QStringLiteral("%1 Zahlen angekreuzt, der Tipp braucht %2")
-                   .arg(ticked.size())
-                   .arg(TipSheet::Cells);
+        hint = say(Msg::TickedLineNeeds).arg(ticked.size()).arg(TipSheet::Cells);
     }
     m_count->setToolTip(hint);
     // The colour of a fitting count comes from the dialog: the label's own palette may still be red
@@ -303,7 +300,8 @@ void Zahlenwahl::done(int result)
     // Whichever way the dialog closes, the animation ends with it.
     m_timer->stop();
     m_animation.stop();
-    m_random->setText(randomCaption());
+    if (!m_randomIdle.isEmpty())
+        m_random->setText(m_randomIdle);
     QDialog::done(result);
 }
 
@@ -367,6 +365,8 @@ void Zahlenwahl::randomPressed()
 {
     switch (m_animation.press()) {
     case RandomTipAnimation::Press::Started:
+        // The caption the language gave the button comes back when the animation ends.
+        m_randomIdle = m_random->text();
         for (int n = 1; n <= m_game.highestNumber; ++n) {
             m_list.entries[n].checked = false;
             showBox(n, false);
@@ -378,7 +378,7 @@ void Zahlenwahl::randomPressed()
         break;
     case RandomTipAnimation::Press::Stopped:
         m_timer->stop();
-        m_random->setText(QStringLiteral("Zufall"));
+        m_random->setText(m_randomIdle.isEmpty() ? randomCaption() : m_randomIdle);
         break;
     }
 }
@@ -387,7 +387,7 @@ void Zahlenwahl::tick()
 {
     if (!m_session)
         return;
-    m_random->setText(QString::number(m_animation.losgeht()) + QStringLiteral(" Stopp"));
+    m_random->setText(say(Msg::RandomStop).arg(m_animation.losgeht()));
     const auto checked = m_animation.tick(m_session->random);
     for (int n = 1; n <= m_game.highestNumber; ++n) {
         m_list.entries[n].checked = checked[n];
@@ -407,8 +407,8 @@ void Zahlenwahl::saveList()
 {
     if (!m_prompts)
         return;
-    const QString path = m_prompts->saveFileName(proposedListPath(), QStringLiteral("Werteliste (*.tlw)"),
-                                                 QStringLiteral("tlw"));
+    const QString path =
+        m_prompts->saveFileName(proposedListPath(), say(Msg::FilterValueList), QStringLiteral("tlw"));
     if (path.isEmpty())
         return;
     try {
@@ -423,8 +423,8 @@ void Zahlenwahl::loadList()
 {
     if (!m_prompts)
         return;
-    const QString path = m_prompts->openFileName(proposedListPath(), QStringLiteral("Werteliste (*.tlw)"),
-                                                 QStringLiteral("tlw"));
+    const QString path =
+        m_prompts->openFileName(proposedListPath(), say(Msg::FilterValueList), QStringLiteral("tlw"));
     if (path.isEmpty())
         return;
     try {

@@ -87,6 +87,7 @@ private:
     QPushButton* m_ok = nullptr;
     QPushButton* m_retry = nullptr;
     QPushButton* m_random = nullptr;
+    QString m_randomIdle;
     QLabel* m_status = nullptr;
     QLabel* m_count = nullptr;
     bool m_singleTip = false;

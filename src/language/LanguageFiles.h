@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,27 @@ std::optional<QStringList> readLines(const QString& path);
 
 // Each line ended by CR LF; characters outside Windows-1252 become '?'.
 QByteArray encodeWindows1252(const QStringList& lines);
+
+// The 8-bit code page a Windows system of a language writes its text files in: the program's printout,
+// reports and tip files use it, so that no letter of the language becomes '?'.
+enum class CodePage
+{
+    Windows1250, // Central European: Czech, Polish
+    Windows1251, // Cyrillic: Russian
+    Windows1252, // Western
+    Windows1254, // Turkish
+};
+CodePage codePageOf(int languageNumber); // Western for a number of no language
+// Characters the code page lacks become '?'; undefined bytes read as the C1 control of that byte.
+QByteArray encode8Bit(QStringView text, CodePage page);
+QString decode8Bit(QByteArrayView bytes, CodePage page);
+
+// Qt's locale of a language, for its weekday and month names; German for a number of no language.
+QLocale localeOf(int languageNumber);
+// The language whose locale speaks the language of `locale`, if one of the nine does.
+std::optional<int> languageOfLocale(const QLocale& locale);
+// The system's language if it is one of the nine, else German.
+int systemLanguage();
 // Each line ended by CR LF, little-endian with a byte-order mark.
 QByteArray encodeUtf16Le(const QStringList& lines);
 // Each line ended by CR LF, with a byte-order mark.

@@ -2,6 +2,7 @@
 
 #include "draws/AtomicFile.h"
 #include "draws/Error.h"
+#include "language/MessageTable.h"
 
 #include <QFile>
 #include <QList>
@@ -91,8 +92,7 @@ MailSettings MailSettings::load(const QString& path)
 void MailSettings::save(const QString& path, const MailSettings& settings)
 {
     const auto failure = [&path](const QString& detail) {
-        return FileError{QStringLiteral("Die Mail-Einstellungen konnten nicht gespeichert werden (") +
-                         detail + QStringLiteral("): ") + path};
+        return FileError{say(Msg::MailSettingsNotSaved).arg(detail, path)};
     };
     // The temporary file would otherwise take the old file's or the default mode.
     AtomicFile::Options options;

@@ -1,6 +1,7 @@
 #include "mail/SmtpClient.h"
 
 #include "draws/Error.h"
+#include "language/MessageTable.h"
 #include "mail/SmtpReplies.h"
 
 #include <QDateTime>
@@ -22,8 +23,7 @@ SmtpAccount SmtpAccount::from(const QString& hostField, const QString& user, con
 {
     const auto server = HostAndPort::parse(hostField);
     if (!server)
-        throw Error{QStringLiteral("Ungültiger SMTP-Server: \"") + hostField +
-                    QStringLiteral("\" (erwartet: host oder host:port)")};
+        throw Error{say(Msg::MailBadServer).arg(hostField)};
     SmtpAccount a;
     a.server = *server;
     a.user = user;
@@ -196,8 +196,7 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 void check(CURLcode code)
 {
     if (code != CURLE_OK)
-        throw Error{QStringLiteral("Die Nachricht konnte nicht zusammengestellt werden: ") +
-                    QString::fromUtf8(curl_easy_strerror(code))};
+        throw Error{say(Msg::MailNotComposed).arg(QString::fromUtf8(curl_easy_strerror(code)))};
 }
 
 void addTextPart(curl_mime* mime, const QByteArray& text, const char* type)
@@ -231,55 +230,40 @@ QString errorText(CURLcode code, const char* detail, const Trace& trace, const S
     const QString curlText = QString::fromUtf8(*detail ? detail : curl_easy_strerror(code));
     switch (code) {
     case CURLE_PEER_FAILED_VERIFICATION:
-        return QStringLiteral(
-                   "Das Zertifikat des Servers %1 konnte nicht geprüft werden (%2). Für einen Server "
-                   "mit eigenem Zertifikat schalten Sie die Prüfung mit VerifyCertificate=0 im "
-                   "Abschnitt [SMTP] der Datei %3 ab.")
-            .arg(where, curlText, QLatin1String(MailSettings::FileName));
+        return say(Msg::MailCertificate).arg(where, curlText, QLatin1String(MailSettings::FileName));
     case CURLE_USE_SSL_FAILED:
-        return QStringLiteral(
-                   "Der Server %1 bietet keine Verschlüsselung (STARTTLS) an; das Passwort wird nicht "
-                   "unverschlüsselt gesendet.")
-            .arg(where);
+        return say(Msg::MailNoStartTls).arg(where);
     case CURLE_LOGIN_DENIED:
-        return QStringLiteral("Anmeldung am Server abgelehnt: ") +
-               (trace.replies.authReply.isEmpty() ? curlText : trace.replies.authReply);
+        return say(Msg::MailLoginDenied)
+            .arg(trace.replies.authReply.isEmpty() ? curlText : trace.replies.authReply);
     case CURLE_OPERATION_TIMEDOUT:
-        return QStringLiteral("Der Server %1 antwortet nicht (seit %2 s keine Antwort).")
-            .arg(where)
-            .arg(account.responseTimeoutSeconds);
+        return say(Msg::MailTimeout).arg(where).arg(account.responseTimeoutSeconds);
     case CURLE_COULDNT_CONNECT:
     case CURLE_COULDNT_RESOLVE_HOST:
-        return QStringLiteral("Keine Verbindung zum Server %1 (%2).").arg(where, curlText);
+        return say(Msg::MailNoConnection).arg(where, curlText);
     default:
         break;
     }
     if (trace.replies.rcptPending || (trace.replies.accepted == 0 && !trace.replies.refused.isEmpty()))
-        return QStringLiteral("Kein Empfänger wurde angenommen: ") +
-               trace.replies.refused.join(QStringLiteral("; "));
+        return say(Msg::MailNoRecipientTaken).arg(trace.replies.refused.join(QStringLiteral("; ")));
     // curl's own texts are English and speak of its internals; the server's reply says what happened.
     const QString reply = trace.replies.lastReply.isEmpty()
                               ? QString()
-                              : QStringLiteral(" Letzte Antwort des Servers: ") + trace.replies.lastReply;
+                              : QLatin1Char(' ') + say(Msg::MailLastReply).arg(trace.replies.lastReply);
     if (trace.replies.lastReply.startsWith(QLatin1Char('4')) ||
         trace.replies.lastReply.startsWith(QLatin1Char('5')))
-        return QStringLiteral("Der Server %1 hat die Nachricht abgelehnt: %2")
-            .arg(where, trace.replies.lastReply);
+        return say(Msg::MailRejected).arg(where, trace.replies.lastReply);
     switch (code) {
     case CURLE_WEIRD_SERVER_REPLY:
-        return QStringLiteral("Der Server %1 hat unverständlich geantwortet.").arg(where) + reply;
+        return say(Msg::MailWeirdReply).arg(where) + reply;
     case CURLE_RECV_ERROR:
     case CURLE_SEND_ERROR:
     case CURLE_GOT_NOTHING:
-        return QStringLiteral("Die Verbindung zum Server %1 ist abgebrochen.").arg(where) + reply;
+        return say(Msg::MailConnectionLost).arg(where) + reply;
     case CURLE_SSL_CONNECT_ERROR:
-        return QStringLiteral("Die verschlüsselte Verbindung zum Server %1 kam nicht zustande.").arg(where) +
-               reply;
+        return say(Msg::MailTlsFailed).arg(where) + reply;
     default:
-        return QStringLiteral("Senden über den Server %1 fehlgeschlagen (Fehler %2).")
-                   .arg(where)
-                   .arg(int(code)) +
-               reply;
+        return say(Msg::MailSendFailed).arg(where).arg(int(code)) + reply;
     }
 }
 
@@ -297,7 +281,7 @@ SendResult send(const SmtpAccount& account, const MailMessage& message, const St
         return result;
     };
     if (!initialised)
-        return fail(QStringLiteral("Die Mail-Bibliothek konnte nicht gestartet werden."));
+        return fail(say(Msg::MailLibrary));
 
     const QStringList cc = MailText::addressList(message.cc);
     const QStringList bcc = MailText::addressList(message.bcc);
@@ -307,16 +291,16 @@ SendResult send(const SmtpAccount& account, const MailMessage& message, const St
     recipients << cc << bcc;
     const QString from = message.fromAddress.trimmed();
     if (!MailText::isValidAddress(from))
-        return fail(QStringLiteral("Ungültige Absenderadresse (From-Email): \"") + from + QLatin1Char('"'));
+        return fail(say(Msg::MailBadSender).arg(from));
     if (recipients.isEmpty())
-        return fail(QStringLiteral("Kein Empfänger angegeben (To-Email, CC oder BCC)."));
+        return fail(say(Msg::MailNoRecipient));
     for (const QString& r : recipients)
         if (!MailText::isValidAddress(r))
-            return fail(QStringLiteral("Ungültige Empfängeradresse: \"") + r + QLatin1Char('"'));
+            return fail(say(Msg::MailBadRecipient).arg(r));
 
     CurlHandle curl(curl_easy_init());
     if (!curl)
-        return fail(QStringLiteral("Die Mail-Bibliothek konnte nicht gestartet werden."));
+        return fail(say(Msg::MailLibrary));
     CURL* c = curl.get();
 
     const bool v6 = account.server.host.contains(QLatin1Char(':'));
@@ -425,7 +409,7 @@ SendResult send(const SmtpAccount& account, const MailMessage& message, const St
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &trace);
 
-    trace.show(QStringLiteral("Verbinde mit %1:%2").arg(account.server.host).arg(account.server.port));
+    trace.show(say(Msg::MailConnecting).arg(account.server.host).arg(account.server.port));
     curl_easy_setopt(c, CURLOPT_SOCKOPTFUNCTION, onSocket);
     curl_easy_setopt(c, CURLOPT_SOCKOPTDATA, &trace);
     curl_easy_setopt(c, CURLOPT_CLOSESOCKETFUNCTION, onCloseSocket);
@@ -440,19 +424,17 @@ SendResult send(const SmtpAccount& account, const MailMessage& message, const St
     result.connected = trace.replies.greeted;
     result.refused = trace.replies.refused;
     if (trace.noAuthAbort)
-        return fail(
-            QStringLiteral("Der Server hat keine Anmeldung (AUTH LOGIN) angeboten; die Nachricht wurde "
-                           "nicht gesendet."));
+        return fail(say(Msg::MailNoAuthNotSent));
     if (trace.tooQuiet)
         return fail(errorText(CURLE_OPERATION_TIMEDOUT, "", trace, account));
     if (code == CURLE_ABORTED_BY_CALLBACK)
-        return fail(QStringLiteral("Senden abgebrochen."));
+        return fail(say(Msg::MailCancelled));
     if (code != CURLE_OK)
         return fail(errorText(code, errorBuffer, trace, account));
     if (trace.wantAuth && !trace.replies.authSent)
-        return fail(QStringLiteral("Der Server hat keine Anmeldung (AUTH LOGIN) angeboten."));
+        return fail(say(Msg::MailNoAuth));
     result.sent = true;
-    trace.show(QStringLiteral("Nachricht gesendet"));
+    trace.show(say(Msg::MailSent));
     return result;
 }
 

@@ -1,16 +1,17 @@
 #include "mail/TipMail.h"
 
+#include "language/MessageTable.h"
+
 namespace TipMail {
 
 QString subject(const QDate& today)
 {
-    return QStringLiteral("Torvane Numerant Tipp vom ") + today.toString(QStringLiteral("dd.MM.yyyy"));
+    return say(Msg::MailSubject).arg(today.toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 QStringList bodyLines(const TipSheet& sheet, const QDate& drawDay)
 {
-    QStringList lines{QStringLiteral("Tipps für die Ziehung vom ") +
-                          drawDay.toString(QStringLiteral("dd.MM.yyyy")),
+    QStringList lines{say(Msg::MailBodyHeading).arg(drawDay.toString(QStringLiteral("dd.MM.yyyy"))),
                       QString()};
     for (int t = 0; t < TipSheet::Rows; ++t) {
         if (sheet.cells[t][0] == 0)

@@ -2,6 +2,8 @@
 
 #include "analysis/ReportFile.h"
 #include "draws/DrawDate.h"
+#include "language/LanguageFiles.h"
+#include "language/MessageTable.h"
 #include "tips/TipSheetOps.h"
 
 namespace Actions {
@@ -53,7 +55,7 @@ void step(Session& s, const std::vector<DrawRecord>& records, const DrawHistory:
 
 QString readDrawsFirstMessage()
 {
-    return QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein");
+    return say(Msg::ReadDrawsFirst);
 }
 
 LookupOutcome lookup(Session& s, bool createMissing)
@@ -205,7 +207,8 @@ BacktestRun backtest(Session& s, std::int32_t luckyNumber, bool recomputeOnlyAft
     if (run.result.stopped)
         return run;
     run.reportPath = s.home + QLatin1String(ReportFile::BacktestName);
-    ReportFile::write(run.reportPath, Backtest::report(run.result, s.messages).toLatin1());
+    ReportFile::write(run.reportPath, LanguageFiles::encode8Bit(Backtest::report(run.result, s.messages),
+                                                                LanguageFiles::codePageOf(s.language)));
     // The backtest works on its own copy of the sheet: the player's rows, the draw on display and the
     // chosen date are as they were, so the next analysis starts where the player left it.
     return run;

@@ -3,6 +3,7 @@
 #include "draws/DrawBackups.h"
 #include "draws/DrawDate.h"
 #include "draws/Error.h"
+#include "language/MessageTable.h"
 #include "session/Actions.h"
 
 #include <QFileInfo>
@@ -45,7 +46,7 @@ QString countText(const Session& s, DrawCount count)
 {
     QString text = QStringLiteral("%1 %2").arg(count.main).arg(s.messages.text(Msg::Draws));
     if (count.extra > 0)
-        text += QStringLiteral(" (mit %1 Extra-Ziehungen)").arg(count.extra);
+        text += QStringLiteral(" (") + say(Msg::WithExtraDraws).arg(count.extra) + QLatin1Char(')');
     return text;
 }
 
@@ -53,8 +54,8 @@ QString newestText(const std::vector<DrawRecord>& records)
 {
     for (auto it = records.rbegin(); it != records.rend(); ++it)
         if (it->isMainDraw())
-            return QStringLiteral("neueste vom ") + DrawDate::format(it->datum);
-    return QStringLiteral("keine Ziehung gespeichert");
+            return say(Msg::NewestOf).arg(DrawDate::format(it->datum));
+    return say(Msg::NoDrawStored);
 }
 
 } // namespace
@@ -73,46 +74,38 @@ void showNewest(Session& s)
 
 QString addedLine(const Session& s, DrawCount added)
 {
-    return QStringLiteral("%1 ergänzt, %2").arg(countText(s, added), storedNewest(s));
+    return say(Msg::DrawsAdded).arg(countText(s, added), storedNewest(s));
 }
 
 QString mergeLine(const Session& s, const DrawImport::MergeResult& result)
 {
     QString line = addedLine(s, DrawCount::of(result.appended));
     if (result.skipped > 0 || !result.conflicts.empty())
-        line += QStringLiteral("; %1 schon gespeichert, %2 abweichend")
-                    .arg(result.skipped)
-                    .arg(result.conflicts.size());
+        line += QStringLiteral("; ") +
+                say(Msg::AlreadyStoredDiffering).arg(result.skipped).arg(result.conflicts.size());
     return line;
 }
 
 QString conflictsText(const DrawImport::MergeResult& result)
 {
     constexpr size_t MaxListed = 10;
-    QString text =
-        QStringLiteral("Diese Ziehungen der Datei weichen von der Ziehungsdatei ab und wurden nicht "
-                       "übernommen:\n");
+    QString text = say(Msg::ConflictsHeading) + QLatin1Char('\n');
     for (size_t i = 0; i < std::min(MaxListed, result.conflicts.size()); ++i) {
         const DrawImport::Conflict& c = result.conflicts[i];
-        text += QStringLiteral("\n%1: Datei %2, gespeichert %3")
-                    .arg(DrawDate::format(c.file.datum), DrawImport::numbersText(c.file),
-                         c.stored ? DrawImport::numbersText(*c.stored) : QStringLiteral("nichts"));
+        text +=
+            QLatin1Char('\n') + say(Msg::ConflictLine)
+                                    .arg(DrawDate::format(c.file.datum), DrawImport::numbersText(c.file),
+                                         c.stored ? DrawImport::numbersText(*c.stored) : say(Msg::Nothing));
     }
     if (result.conflicts.size() > MaxListed)
-        text += QStringLiteral("\n… und %1 weitere").arg(result.conflicts.size() - MaxListed);
+        text += QLatin1Char('\n') + say(Msg::AndMore).arg(result.conflicts.size() - MaxListed);
     return text;
 }
 
 QString Rebuild::question() const
 {
-    return QStringLiteral("Die Ziehungsdatei wird neu angelegt: die %1 gespeicherten Ziehungen und %2 "
-                          "Extra-Ziehungen werden durch die %3 Ziehungen und %4 Extra-Ziehungen der Datei "
-                          "ersetzt.\nDie bisherige Ziehungsdatei bleibt als Sicherungskopie erhalten.\n\n"
-                          "Fortfahren?")
-        .arg(stored.main)
-        .arg(stored.extra)
-        .arg(file.main)
-        .arg(file.extra);
+    return say(Msg::RebuildQuestion).arg(stored.main).arg(stored.extra).arg(file.main).arg(file.extra) +
+           QLatin1Char('\n') + say(Msg::OldFileStaysBackup) + QStringLiteral("\n\n") + say(Msg::GoOnQuestion);
 }
 
 Rebuild planRebuild(Session& s, const QString& csvPath)
@@ -130,18 +123,15 @@ QString rebuild(Session& s, const Rebuild& plan)
 {
     s.drawFile().replaceAll(plan.records);
     showNewest(s);
-    return QStringLiteral("Ziehungsdatei neu angelegt: %1, %2 (vorher %3 Datensätze)")
+    return say(Msg::Rebuilt)
         .arg(countText(s, plan.file), storedNewest(s))
         .arg(plan.stored.main + plan.stored.extra);
 }
 
 QString Deletion::question() const
 {
-    return QStringLiteral(
-               "Die Ziehung vom %1 löschen? Das entfernt %2 Datensätze (die Hauptziehung und ihre "
-               "Extra-Ziehungen).\nDie bisherige Ziehungsdatei bleibt als Sicherungskopie erhalten.")
-        .arg(DrawDate::format(date))
-        .arg(records);
+    return say(Msg::DeleteQuestion).arg(DrawDate::format(date)).arg(records) + QLatin1Char('\n') +
+           say(Msg::OldFileStaysBackup);
 }
 
 std::optional<Deletion> planDeletion(Session& s)
@@ -162,10 +152,7 @@ QString deleteDate(Session& s, const Deletion& plan)
     s.drawFile().removeDate(plan.date);
     // The selected date stays: the lookup shows the next main draw, or the newest.
     Actions::lookup(s);
-    return QStringLiteral("Ziehung vom %1 gelöscht (%2 Datensätze), %3")
-        .arg(DrawDate::format(plan.date))
-        .arg(plan.records)
-        .arg(storedNewest(s));
+    return say(Msg::DrawDeleted).arg(DrawDate::format(plan.date)).arg(plan.records).arg(storedNewest(s));
 }
 
 QString restoreQuestion(const Session& s)
@@ -174,10 +161,10 @@ QString restoreQuestion(const Session& s)
     if (backups.empty())
         return {};
     const DrawBackups::Backup& newest = backups.front();
-    return QStringLiteral("Die Ziehungsdatei durch die Sicherungskopie vom %1 (%2 Datensätze) ersetzen?\n"
-                          "Die jetzige Ziehungsdatei bleibt ihrerseits als Sicherungskopie erhalten.")
-        .arg(QLocale(QLocale::German).toString(newest.made, QStringLiteral("dd.MM.yyyy HH:mm:ss")))
-        .arg(newest.records);
+    return say(Msg::RestoreQuestion)
+               .arg(QLocale(QLocale::German).toString(newest.made, QStringLiteral("dd.MM.yyyy HH:mm:ss")))
+               .arg(newest.records) +
+           QLatin1Char('\n') + say(Msg::CurrentFileStaysBackup);
 }
 
 QString restoreNewestBackup(Session& s)
@@ -185,12 +172,10 @@ QString restoreNewestBackup(Session& s)
     const DrawFile file = s.drawFile();
     const auto backups = DrawBackups::list(file.path());
     if (backups.empty())
-        throw Error(QStringLiteral("Es gibt keine Sicherungskopie der Ziehungsdatei."));
+        throw Error(say(Msg::NoBackup));
     file.restore(backups.front().path);
     showNewest(s);
-    return QStringLiteral("Ziehungsdatei wiederhergestellt (%1 Datensätze), %2")
-        .arg(backups.front().records)
-        .arg(storedNewest(s));
+    return say(Msg::Restored).arg(backups.front().records).arg(storedNewest(s));
 }
 
 void deleteShown(Session& s)

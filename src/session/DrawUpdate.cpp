@@ -4,6 +4,7 @@
 #include "draws/Error.h"
 #include "draws/UpdateAnswer.h"
 #include "draws/UpdateClient.h"
+#include "language/MessageTable.h"
 #include "session/Actions.h"
 #include "session/UpdateConnection.h"
 
@@ -13,8 +14,7 @@ UpdateClient::Settings clientSettings(const Session& s)
 {
     const QUrl server = DrawUpdate::serverUrl(s.updateServer);
     if (!server.isValid())
-        throw Error(
-            QStringLiteral("Die Adresse des Update-Servers \"%1\" ist ungültig.").arg(s.updateServer));
+        throw Error(say(Msg::ServerAddressInvalid).arg(s.updateServer));
     UpdateClient::Settings settings = UpdateConnection::of(s);
     settings.server = server;
     return settings;
@@ -35,8 +35,7 @@ UpdateClient::Settings UpdateConnection::of(const Session& s)
     if (!settings.proxyHost.isEmpty()) {
         const auto port = DrawUpdate::portNumber(s.proxyPort);
         if (!port)
-            throw Error(QStringLiteral("Der Proxy-Port \"%1\" ist keine ganze Zahl von 1 bis 65535.")
-                            .arg(s.proxyPort));
+            throw Error(say(Msg::ProxyPortInvalid).arg(s.proxyPort));
         settings.proxyPort = *port;
     }
     settings.timeoutMs = s.updateTimeoutMs;
@@ -84,24 +83,19 @@ void DrawUpdate::stop()
 
 QString DrawUpdate::noAnswerMessage(const Outcome& o)
 {
-    return QStringLiteral("Der Update-Server hat auf keine der %1 Anfragen geantwortet: %2")
-        .arg(o.requests)
-        .arg(o.lastFailure);
+    return say(Msg::UpdateNoAnswer).arg(o.requests).arg(o.lastFailure);
 }
 
 QString DrawUpdate::unreadableMessage(const Outcome& o)
 {
-    return QStringLiteral("Die Antwort des Servers für den %1 ist nicht lesbar (Zeile %2):\n\n%3")
-        .arg(DrawDate::format(o.unreadableDate))
-        .arg(o.unreadableLine)
-        .arg(UpdateAnswer::shownBody(o.body));
+    return say(Msg::UpdateUnreadable).arg(DrawDate::format(o.unreadableDate)).arg(o.unreadableLine) +
+           QStringLiteral("\n\n") + UpdateAnswer::shownBody(o.body);
 }
 
 QString DrawUpdate::unreachableMessage(const Session& session, const Outcome& o)
 {
-    return QStringLiteral("Der Update-Server %1 ist nicht erreichbar (%2).\nDie Ziehungsdatei wurde nicht "
-                          "verändert. Die Adresse und den Proxy stellen Sie auf \"Internet-Optionen\" ein.")
-        .arg(session.updateServer.trimmed(), o.failure);
+    return say(Msg::UpdateUnreachable).arg(session.updateServer.trimmed(), o.failure) + QLatin1Char('\n') +
+           say(Msg::DrawFileUnchanged) + QLatin1Char(' ') + say(Msg::SetAddressOnInternetPage);
 }
 
 DrawUpdate::Outcome DrawUpdate::run()
@@ -122,22 +116,23 @@ DrawUpdate::Outcome DrawUpdate::run()
     s.setSelectedDate(date);
 
     while (date <= s.today && !m_client->stopped()) {
-        call(m_hooks.progress, Loading);
+        call(m_hooks.progress, loading());
         const UpdateClient::Answer answer = m_client->get(date);
         if (answer.stopped) {
             call(m_hooks.progress, Stopped);
             break;
         }
         ++outcome.requests;
-        call(m_hooks.progress, QStringLiteral("Received %1 bytes").arg(answer.body.size()));
-        call(m_hooks.note, Disclaimer);
+        call(m_hooks.progress, say(Msg::UpdateReceived).arg(answer.body.size()));
+        call(m_hooks.note, disclaimer());
         if (answer.status == 500) {
-            call(m_hooks.progress, DrawDate::format(date) + QStringLiteral(" noch nicht da!"));
+            call(m_hooks.progress, say(Msg::UpdateNotYet).arg(DrawDate::format(date)));
         } else if (answer.status > 200) {
-            call(m_hooks.progress, QStringLiteral("Failed : %1 %2").arg(answer.status).arg(answer.reason));
+            call(m_hooks.progress, say(Msg::UpdateFailedColon)
+                                       .arg(QStringLiteral("%1 %2").arg(answer.status).arg(answer.reason)));
         } else if (answer.status == 0) {
             // No answer at all is a failure too, not a quiet "0 bytes".
-            call(m_hooks.progress, QStringLiteral("Failed : ") + answer.failure);
+            call(m_hooks.progress, say(Msg::UpdateFailedColon).arg(answer.failure));
             // A server that does not answer the first request would fail every date the same way.
             if (outcome.requests == 1 && answer.unreachable) {
                 outcome.end = End::Unreachable;

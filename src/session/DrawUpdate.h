@@ -1,5 +1,6 @@
 #pragma once
 
+#include "language/MessageTable.h"
 #include "session/Session.h"
 
 #include <QUrl>
@@ -47,8 +48,8 @@ public:
         bool unanswered() const { return requests > 0 && answered == 0; }
     };
 
-    inline static const QString Loading = QStringLiteral("Loading");
-    inline static const QString Disclaimer = QStringLiteral("Not guarantee the accuracy of the numbers!");
+    static QString loading() { return say(Msg::UpdateLoading); }
+    static QString disclaimer() { return say(Msg::Disclaimer); }
     inline static const QString Stopped = QStringLiteral("Gestoppt");
 
     // Checks the server address and the proxy port before anything happens; throws Error when one of

@@ -1,6 +1,7 @@
 #include "session/Run.h"
 
 #include "draws/Error.h"
+#include "language/MessageTable.h"
 
 void Run::stop()
 {
@@ -44,7 +45,7 @@ Run::Scope::Scope(Run& run, Work work)
 {
     // One run at a time: a second one would share the first one's stop token.
     if (m_run.m_running)
-        throw Error(QStringLiteral("Es läuft schon eine Berechnung."));
+        throw Error(say(Msg::AlreadyRunning));
     m_run.m_running = true;
     m_run.m_work = work;
     m_run.m_stop = false;

@@ -34,7 +34,7 @@ DrawImport::MergeResult SessionController::updateFromCsv()
     if (isBusy())
         return {};
     Run::Scope running(m_run, Run::Work::Update);
-    emit updateProgress(DrawUpdate::Loading);
+    emit updateProgress(DrawUpdate::loading());
     const auto repaint = qScopeGuard([this] {
         emit updateProgress(QString());
         afterDrawMove();

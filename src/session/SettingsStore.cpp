@@ -3,6 +3,7 @@
 #include "draws/AtomicFile.h"
 #include "draws/DrawDate.h"
 #include "draws/Error.h"
+#include "language/MessageTable.h"
 #include "session/Session.h"
 
 #include <QDateTime>
@@ -245,7 +246,7 @@ void SettingsStore::commit()
         }
         registry.sync();
         if (registry.status() != QSettings::NoError)
-            throw FileError{QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.")};
+            throw FileError{say(Msg::SettingsNotSaved)};
         return;
     }
 #endif

@@ -1,6 +1,7 @@
 #include "statistics/StatisticRunner.h"
 
 #include "draws/DrawDate.h"
+#include "language/MessageTable.h"
 #include "statistics/Statistics.h"
 
 #include <algorithm>
@@ -195,8 +196,10 @@ StatisticSeries computeStatistic(StatisticKind kind, const StatisticInputs& in)
         return series;
     }
     if (games && games->first != games->second)
-        series.title += QStringLiteral("   (") + GameEras::label(games->first) + QStringLiteral(" und ") +
-                        GameEras::label(games->second) + QLatin1Char(')');
+        series.title +=
+            QStringLiteral("   (") +
+            say(Msg::ChartTwoGames).arg(GameEras::label(games->first), GameEras::label(games->second)) +
+            QLatin1Char(')');
     series.source = StatisticSeries::Source{kind, window, in.rules, rates};
     return series;
 }

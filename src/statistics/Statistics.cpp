@@ -1,6 +1,7 @@
 #include "statistics/Statistics.h"
 
 #include "draws/Game.h"
+#include "language/MessageTable.h"
 
 #include <array>
 #include <cmath>
@@ -71,7 +72,7 @@ double roundHalfEven(double value)
 
 QString noDrawsMessage()
 {
-    return QStringLiteral("Im gewählten Zeitraum liegt keine Ziehung (Division durch Null).");
+    return say(Msg::NoDrawInPeriod);
 }
 
 void NumberTally::add(const DrawRecord& r)

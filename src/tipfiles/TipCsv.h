@@ -12,7 +12,6 @@
 namespace TipCsv {
 
 inline constexpr const char* Extension = "csv";
-inline constexpr const char* Filter = "CSV-Datei (*.csv)";
 
 QByteArray encode(const TipSheet& sheet);
 // As OutputFile::write: whole or not at all; throws FileError naming the file and the reason.

@@ -2,6 +2,7 @@
 
 #include "draws/Error.h"
 #include "draws/OutputFile.h"
+#include "language/MessageTable.h"
 
 #include <QFile>
 #include <QStringList>
@@ -37,7 +38,7 @@ QString proposedName(const QDate& selectedDate, const QDate& today)
     return date.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('.') + QLatin1String(Extension);
 }
 
-QByteArray encode(const TipSheet& sheet, const QString& ticketNumber)
+QByteArray encode(const TipSheet& sheet, const QString& ticketNumber, LanguageFiles::CodePage page)
 {
     QByteArray bytes;
     for (const auto& row : sheet.cells) {
@@ -46,34 +47,32 @@ QByteArray encode(const TipSheet& sheet, const QString& ticketNumber)
             texts << TipSheet::cellText(v);
         bytes += texts.join(QLatin1Char(',')).toLatin1() + crlf();
     }
-    bytes += ticketNumber.toLatin1() + crlf();
+    bytes += LanguageFiles::encode8Bit(ticketNumber, page) + crlf();
     return bytes;
 }
 
-void write(const QString& path, const TipSheet& sheet, const QString& ticketNumber)
+void write(const QString& path, const TipSheet& sheet, const QString& ticketNumber,
+           LanguageFiles::CodePage page)
 {
     // A device named as the output (/dev/stdout) is written, never replaced by a file.
-    OutputFile::write(path, encode(sheet, ticketNumber));
+    OutputFile::write(path, encode(sheet, ticketNumber, page));
 }
 
 QByteArray read(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError{
-            QStringLiteral("Die Datei %1 kann nicht geöffnet werden: %2").arg(path, file.errorString())};
+        throw FileError{say(Msg::TipFileNotOpened).arg(path, file.errorString())};
     // Read no further than the bound: a device such as /dev/zero has no end.
     const QByteArray bytes = file.read(MaxBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        throw FileError{
-            QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(path, file.errorString())};
+        throw FileError{say(Msg::FileNotRead).arg(path, file.errorString())};
     if (bytes.size() > MaxBytes)
-        throw FileError{
-            QStringLiteral("Die Datei %1 ist keine Tippdatei: größer als %2 Bytes").arg(path).arg(MaxBytes)};
+        throw FileError{say(Msg::TipFileTooLarge).arg(path).arg(MaxBytes)};
     return bytes;
 }
 
-Contents parse(const QByteArray& bytes, const Game& game)
+Contents parse(const QByteArray& bytes, const Game& game, LanguageFiles::CodePage page)
 {
     Contents contents;
     QList<QByteArray> lines = bytes.split('\n');
@@ -101,13 +100,11 @@ Contents parse(const QByteArray& bytes, const Game& game)
         }
         row[TipSheet::Cells - 1] = TipSheet::cellValue(rest, game);
         if (TipSheet::hasRepeat(row))
-            throw FileError{QStringLiteral("Tipp %1 der Tippdatei enthält eine Zahl doppelt: %2")
-                                .arg(r + 1)
-                                .arg(QString::fromLatin1(lines[r].left(80)))};
+            throw FileError{say(Msg::TipFileRepeat).arg(r + 1).arg(QString::fromLatin1(lines[r].left(80)))};
         contents.rows.push_back(row);
     }
     if (lines.size() > TipSheet::Rows)
-        contents.ticketNumber = QString::fromLatin1(lines[TipSheet::Rows]);
+        contents.ticketNumber = LanguageFiles::decode8Bit(lines[TipSheet::Rows], page);
     return contents;
 }
 
@@ -134,10 +131,7 @@ void checkRange(const QByteArray& bytes, const Game& game)
             bool ok = false;
             const int v = text.trimmed().toInt(&ok);
             if (ok && v > game.highestNumber)
-                throw Error(QStringLiteral("Tipp %1 der Datei enthält die Zahl %2, die es in %3 nicht gibt.")
-                                .arg(r + 1)
-                                .arg(v)
-                                .arg(GameEras::label(game)));
+                throw Error(say(Msg::TipFileOutOfGame).arg(r + 1).arg(v).arg(GameEras::label(game)));
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "draws/GameEras.h"
+#include "language/LanguageFiles.h"
 #include "tips/TipSheet.h"
 
 #include <QByteArray>
@@ -9,20 +10,21 @@
 #include <optional>
 #include <vector>
 
-// The tip file (".tlt"): thirteen lines in Latin-1 with CR LF ends. Lines 1 to 12 hold the rows, the
-// seven cell texts joined by ","; line 13 holds the ticket number. No header, no lock flags.
+// The tip file (".tlt"): thirteen lines in the language's 8-bit code page with CR LF ends. Lines 1 to 12 hold
+// the rows, the seven cell texts joined by ","; line 13 holds the ticket number. No header, no lock flags.
 namespace TipFile {
 
 inline constexpr const char* Extension = "tlt";
-inline constexpr const char* Filter = "Tippdatei (*.tlt)";
 
 // The proposed name: the next draw day after the selected draw (Sunday and Wednesday + 3 days,
 // Saturday + 4), or today for a selected date on any other weekday; "yyyymmdd.tlt".
 QString proposedName(const QDate& selectedDate, const QDate& today);
 
-QByteArray encode(const TipSheet& sheet, const QString& ticketNumber);
+QByteArray encode(const TipSheet& sheet, const QString& ticketNumber,
+                  LanguageFiles::CodePage page = LanguageFiles::CodePage::Windows1252);
 // Replaces the file atomically; throws FileError.
-void write(const QString& path, const TipSheet& sheet, const QString& ticketNumber);
+void write(const QString& path, const TipSheet& sheet, const QString& ticketNumber,
+           LanguageFiles::CodePage page = LanguageFiles::CodePage::Windows1252);
 
 // Twelve rows and a ticket number take a few hundred bytes.
 inline constexpr qint64 MaxBytes = 1024 * 1024;
@@ -37,7 +39,8 @@ struct Contents
     std::vector<TipSheet::Row> rows;
     std::optional<QString> ticketNumber;
 };
-Contents parse(const QByteArray& bytes, const Game& game);
+Contents parse(const QByteArray& bytes, const Game& game,
+               LanguageFiles::CodePage page = LanguageFiles::CodePage::Windows1252);
 
 // Fills rows from a parsed tip file. Rows without a line keep their state. Clearing the unlocked rows
 // first is the caller's step.

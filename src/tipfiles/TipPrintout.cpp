@@ -3,6 +3,7 @@
 #include "draws/Error.h"
 #include "draws/Game.h"
 #include "draws/OutputFile.h"
+#include "language/MessageTable.h"
 
 namespace TipPrintout {
 
@@ -11,9 +12,9 @@ QStringList lines(const TipSheet& sheet, const QDate& drawDate, GameRules rules,
 {
     const QDate next = GameEras::nextDrawDay(drawDate, rules);
     QStringList out;
-    out << QStringLiteral("Torvanes Numerant Tipp für ") +
-               locale.dayName(next.dayOfWeek(), QLocale::LongFormat) + QLatin1Char(' ') +
-               next.toString(QStringLiteral("dd.MM.yy"));
+    out << say(Msg::PrintoutHeading)
+               .arg(locale.dayName(next.dayOfWeek(), QLocale::LongFormat) + QLatin1Char(' ') +
+                    next.toString(QStringLiteral("dd.MM.yy")));
     out << QString(46, QLatin1Char('~'));
     out << QString();
     for (int r = 0; r < TipSheet::Rows; ++r) {
@@ -21,15 +22,9 @@ QStringList lines(const TipSheet& sheet, const QDate& drawDate, GameRules rules,
         if (row[0] == 0)
             continue;
         if (!sheet.rowComplete(r))
-            throw FileError{
-                QStringLiteral("Tipp %1 ist unvollständig: bitte alle %2 Zahlen ausfüllen oder die "
-                               "Reihe leeren. Es wurde nichts gedruckt.")
-                    .arg(r + 1)
-                    .arg(TipSheet::Cells)};
+            throw FileError{say(Msg::RowIncomplete).arg(r + 1).arg(TipSheet::Cells)};
         if (TipSheet::hasRepeat(row))
-            throw FileError{QStringLiteral("Tipp %1 enthält eine Zahl doppelt: bitte korrigieren oder die "
-                                           "Reihe leeren. Es wurde nichts gedruckt.")
-                                .arg(r + 1)};
+            throw FileError{say(Msg::RowRepeats).arg(r + 1)};
         QStringList numbers;
         for (int v : row)
             numbers << QString::asprintf("%2d", v);
@@ -39,18 +34,18 @@ QStringList lines(const TipSheet& sheet, const QDate& drawDate, GameRules rules,
     return out;
 }
 
-QByteArray encode(const QStringList& lines)
+QByteArray encode(const QStringList& lines, LanguageFiles::CodePage page)
 {
     QByteArray bytes;
     for (const QString& line : lines)
-        bytes += line.toLatin1() + "\r\n";
+        bytes += LanguageFiles::encode8Bit(line, page) + "\r\n";
     return bytes;
 }
 
-void write(const QString& path, const QStringList& lines)
+void write(const QString& path, const QStringList& lines, LanguageFiles::CodePage page)
 {
     // A device named as the output (/dev/stdout) is written, never replaced by a file.
-    OutputFile::write(path, encode(lines));
+    OutputFile::write(path, encode(lines, page));
 }
 
 } // namespace TipPrintout

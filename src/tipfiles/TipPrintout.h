@@ -1,6 +1,7 @@
 #pragma once
 
 #include "draws/GameEras.h"
+#include "language/LanguageFiles.h"
 #include "tips/TipSheet.h"
 
 #include <QByteArray>
@@ -9,7 +10,8 @@
 #include <QStringList>
 
 // The printable listing "Tipp.txt": a header with the next draw's date, a line of tildes, an empty
-// line, then one line per row whose first cell is filled. Latin-1, CR LF ends, no byte-order mark.
+// line, then one line per row whose first cell is filled. In the language's code page, CR LF ends, no
+// byte-order mark.
 namespace TipPrintout {
 
 inline constexpr const char* FileName = "Tipp.txt";
@@ -20,8 +22,10 @@ inline constexpr const char* FileName = "Tipp.txt";
 QStringList lines(const TipSheet& sheet, const QDate& drawDate, GameRules rules, const QString& tippWord,
                   const QLocale& locale = QLocale());
 
-QByteArray encode(const QStringList& lines);
+QByteArray encode(const QStringList& lines,
+                  LanguageFiles::CodePage page = LanguageFiles::CodePage::Windows1252);
 // Replaces the file atomically; throws FileError.
-void write(const QString& path, const QStringList& lines);
+void write(const QString& path, const QStringList& lines,
+           LanguageFiles::CodePage page = LanguageFiles::CodePage::Windows1252);
 
 } // namespace TipPrintout

@@ -1,6 +1,7 @@
 #include "tipfiles/WheelFile.h"
 
 #include "draws/Error.h"
+#include "language/MessageTable.h"
 #include "tipfiles/TipFile.h"
 
 #include <QRegularExpression>
@@ -49,11 +50,7 @@ std::vector<Line> parseCsv(const QByteArray& bytes, const Game& game)
         }
         if (numbered && !fields.isEmpty())
             fields.removeFirst();
-        const QString problem =
-            QStringLiteral("Zeile %1 ist keine Reihe aus sieben verschiedenen Zahlen von 1 bis %2: %3")
-                .arg(r + 1)
-                .arg(game.highestNumber)
-                .arg(row);
+        const QString problem = say(Msg::WheelFileBadLine).arg(r + 1).arg(game.highestNumber).arg(row);
         if (fields.size() != LineSize)
             throw Error(problem);
         Line line{};
@@ -83,7 +80,7 @@ std::vector<Line> load(const QString& path, const Game& game)
         if (std::all_of(line.begin(), line.end(), [](int n) { return n == 0; }))
             continue;
         if (std::find(line.begin(), line.end(), 0) != line.end())
-            throw Error(QStringLiteral("%1: Reihe %2 ist nicht vollständig.").arg(path).arg(r + 1));
+            throw Error(say(Msg::WheelFileIncomplete).arg(path).arg(r + 1));
         std::sort(line.begin(), line.end());
         lines.push_back(line);
     }

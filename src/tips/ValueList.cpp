@@ -2,6 +2,7 @@
 
 #include "draws/AtomicFile.h"
 #include "draws/Error.h"
+#include "language/MessageTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,9 +49,12 @@ void ValueList::applyClick(int number, bool minus)
 
 QString ValueList::statusLine(int number) const
 {
-    return QStringLiteral("Die Zahl ") + QString::number(number) +
-           QStringLiteral(" geht mit der Gewichtung ") + entries[number].weight +
-           QStringLiteral(" in die Berechnung ein");
+    // A number never weighted has no text yet; it counts as what a save would write for it.
+    const Entry& e = entries[number];
+    const QString weight = e.weight.trimmed();
+    return say(Msg::ValueListStatus)
+        .arg(number)
+        .arg(weight.isEmpty() ? QLatin1String(e.checked ? "1" : "0") : weight);
 }
 
 QByteArray ValueList::toFileBytes()
@@ -85,14 +89,14 @@ void ValueList::save(const QString& path)
 {
     const QByteArray bytes = toFileBytes();
     if (const QString reason = AtomicFile::replace(path, bytes); !reason.isEmpty())
-        throw fileError(QStringLiteral("Die Werteliste kann nicht geschrieben werden"), path, reason);
+        throw fileError(say(Msg::ValueListNotWritten), path, reason);
 }
 
 void ValueList::load(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw fileError(QStringLiteral("Die Werteliste kann nicht gelesen werden"), path, file.errorString());
+        throw fileError(say(Msg::ValueListNotRead), path, file.errorString());
     fromFileBytes(file.readAll());
 }
 

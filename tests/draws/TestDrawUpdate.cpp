@@ -117,8 +117,8 @@ private slots:
             seen.progress,
             (QStringList{QStringLiteral("Loading"), QStringLiteral("Received %1 bytes").arg(k1001.size()),
                          QStringLiteral("Loading"), QStringLiteral("Received %1 bytes").arg(k1701.size())}));
-        QCOMPARE(seen.notes, (QStringList{DrawUpdate::Disclaimer, QStringLiteral("17.01.2020"),
-                                          DrawUpdate::Disclaimer, QStringLiteral("24.01.2020")}));
+        QCOMPARE(seen.notes, (QStringList{DrawUpdate::disclaimer(), QStringLiteral("17.01.2020"),
+                                          DrawUpdate::disclaimer(), QStringLiteral("24.01.2020")}));
         // The lookup after the update finds nothing after 17.01.2020 and shows the main draw of that date,
         // not the extra draw at the end of the file.
         QCOMPARE(s.current, CurrentDraw::of(stored()[2], 2));
@@ -215,7 +215,7 @@ private slots:
         clock.start();
         const DrawUpdate::Outcome outcome = update.run();
         QVERIFY(clock.elapsed() < 10000);
-        QCOMPARE(seen.progress, (QStringList{DrawUpdate::Loading, DrawUpdate::Stopped}));
+        QCOMPARE(seen.progress, (QStringList{DrawUpdate::loading(), DrawUpdate::Stopped}));
         QCOMPARE(outcome.end, DrawUpdate::End::Stopped);
         QCOMPARE(outcome.appended, 0);
         QCOMPARE(server.requestedDates(), QStringList{QStringLiteral("20200110")});

@@ -3,6 +3,7 @@
 #include "draws/DrawDate.h"
 #include "gui/LoEingab.h"
 #include "gui/LottoZahlen.h"
+#include "language/LanguageFiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -131,7 +132,8 @@ private slots:
         QVERIFY(clock.elapsed() < 10000);
 
         QCOMPARE(seen, (QStringList{QStringLiteral("Loading"), QStringLiteral("17.01.2020"),
-                                    DrawDate::shortDayLine(DrawDate::fromQDate(d("10.01.2020"))) +
+                                    DrawDate::shortDayLine(DrawDate::fromQDate(d("10.01.2020")),
+                                                           LanguageFiles::localeOf(0)) +
                                         QStringLiteral(" 00:00     10  13  14  24  28  47  48  12  B: 12"),
                                     "0", "0", "0", "0", "1"}));
         QCOMPARE(server.requestedDates(),

@@ -160,6 +160,81 @@ private slots:
                                                   "A\0\r\0\n\0",
                                                   8));
     }
+
+    // Each language's text files use the code page a Windows system of that language writes: no letter
+    // of the language may become '?', and the bytes must be the ones that system reads back.
+    void codePagesKeepTheLettersOfTheirLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addRow("de 1252") << 0 << QStringLiteral("Größe €")
+                                 << QByteArray("Gr\xF6\xDF"
+                                               "e \x80");
+        QTest::addRow("fr 1252") << 2 << QStringLiteral("numéro complémentaire œ")
+                                 << QByteArray("num\xE9ro compl\xE9mentaire \x9C");
+        QTest::addRow("pl 1250") << 8 << QStringLiteral("Łódź żółć Ś")
+                                 << QByteArray("\xA3\xF3"
+                                               "d\x9F \xBF\xF3\xB3\xE6 \x8C");
+        QTest::addRow("cz 1250") << 7 << QStringLiteral("Příliš žluťoučký")
+                                 << QByteArray("P\xF8\xEDli\x9A \x9Elu\x9Dou\xE8k\xFD");
+        QTest::addRow("ru 1251") << 5 << QStringLiteral("Тираж ёЁ №")
+                                 << QByteArray("\xD2\xE8\xF0\xE0\xE6 \xB8\xA8 \xB9");
+        QTest::addRow("tr 1254") << 4 << QStringLiteral("Çekiliş ğĞıİ")
+                                 << QByteArray("\xC7"
+                                               "ekili\xFE \xF0\xD0\xFD\xDD");
+    }
+
+    void codePagesKeepTheLettersOfTheirLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        const CodePage page = codePageOf(language);
+        QCOMPARE(encode8Bit(text, page), bytes);
+        QCOMPARE(decode8Bit(bytes, page), text);
+        // What the code page lacks becomes '?', never another letter.
+        QCOMPARE(encode8Bit(QStringLiteral("✓"), page), QByteArray("?"));
+    }
+
+    void everyByteReadsBackAsItWasWritten()
+    {
+        for (const CodePage page :
+             {CodePage::Windows1250, CodePage::Windows1251, CodePage::Windows1252, CodePage::Windows1254}) {
+            QByteArray all;
+            for (int b = 1; b < 256; ++b)
+                all += char(b);
+            QCOMPARE(encode8Bit(decode8Bit(all, page), page), all);
+        }
+    }
+
+    void dayNamesComeFromTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("friday");
+        QTest::addRow("de") << 0 << "Freitag";
+        QTest::addRow("en") << 1 << "Friday";
+        QTest::addRow("fr") << 2 << "vendredi";
+        QTest::addRow("ru") << 5 << "пятница";
+        QTest::addRow("pl") << 8 << "piątek";
+        QTest::addRow("no language") << 9 << "Freitag";
+    }
+
+    void dayNamesComeFromTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, friday);
+        QCOMPARE(localeOf(language).dayName(5, QLocale::LongFormat), friday);
+    }
+
+    void theSystemLanguageIsUsedOnlyWhenItIsOneOfTheNine()
+    {
+        QCOMPARE(languageOfLocale(QLocale(QLocale::French, QLocale::Canada)), std::optional(2));
+        QCOMPARE(languageOfLocale(QLocale(QLocale::English, QLocale::UnitedStates)), std::optional(1));
+        QCOMPARE(languageOfLocale(QLocale(QLocale::Czech)), std::optional(7));
+        QCOMPARE(languageOfLocale(QLocale(QLocale::Japanese)), std::nullopt);
+        QCOMPARE(languageOfLocale(QLocale::c()), std::nullopt);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLanguageFiles)

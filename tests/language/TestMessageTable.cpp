@@ -1,6 +1,10 @@
+#include "../TestFiles.h"
+#include "language/LanguageFiles.h"
 #include "language/MessageTable.h"
 
+#include <QRegularExpression>
 #include <QTest>
+#include <set>
 
 class TestMessageTable : public QObject
 {
@@ -10,6 +14,9 @@ private slots:
     void defaults_data();
     void defaults();
     void shortListKeepsTheProgramsTexts();
+    void theCurrentTableIsWhatTextsAreReadFrom();
+    void messageFilesTranslateEveryEntry_data();
+    void messageFilesTranslateEveryEntry();
 };
 
 void TestMessageTable::defaults_data()
@@ -37,6 +44,11 @@ void TestMessageTable::defaults_data()
     QTest::addRow("69 first of the printout") << 69 << "Lottoschein für";
     QTest::addRow("81 last of the printout") << 81 << "PDF gespeichert:";
     QTest::addRow("82 stop, added after the others") << 82 << "gestoppt";
+    QTest::addRow("83 the first composed text of the views") << 83
+                                                             << "Die Meldungsdatei %1 hat %2 Zeilen zu "
+                                                                "wenig; für diese Meldungen bleiben die "
+                                                                "Texte des Programms.";
+    QTest::addRow("past the end") << int(Msg::Count) << "";
     QTest::addRow("negative") << -1 << "";
 }
 
@@ -45,6 +57,7 @@ void TestMessageTable::defaults()
     QFETCH(int, index);
     QFETCH(QString, text);
     const MessageTable table;
+    QCOMPARE(table.size(), int(Msg::Count));
     QCOMPARE(table.text(index), text);
     QCOMPARE(table.text(table.size()), QString()); // past the end
 }
@@ -71,6 +84,86 @@ void TestMessageTable::shortListKeepsTheProgramsTexts()
     QCOMPARE(table.replaceAll(lines), 0);
     QCOMPARE(table.text(10), QStringLiteral("10"));
     QCOMPARE(table.text(own + 1), QString::number(own + 1));
+}
+
+// Texts composed away from a session (errors of the model, file filters) follow the language loaded.
+void TestMessageTable::theCurrentTableIsWhatTextsAreReadFrom()
+{
+    QCOMPARE(say(Msg::Close), QStringLiteral("Schließen"));
+    QStringList lines = MessageTable::defaults();
+    lines[int(Msg::Close)] = QStringLiteral("Close");
+    MessageTable english;
+    english.replaceAll(lines);
+    MessageTable::makeCurrent(english);
+    QCOMPARE(say(Msg::Close), QStringLiteral("Close"));
+    QCOMPARE(MessageTable::shortFileNote(QStringLiteral("f"), 3),
+             english.text(Msg::ShortMessageFile).arg("f").arg(3));
+    MessageTable::makeCurrent(MessageTable());
+    QCOMPARE(say(Msg::Close), QStringLiteral("Schließen"));
+}
+
+namespace {
+
+QStringList placeholders(const QString& text)
+{
+    QStringList found;
+    for (const auto& m : QRegularExpression(QStringLiteral("%\\d")).globalMatch(text))
+        found << m.captured();
+    found.sort();
+    return found;
+}
+
+// Names, codes and numbers read the same in every language; wording is a run of three letters.
+bool isWording(const QString& text)
+{
+    QString words = text;
+    words.remove(QRegularExpression(QStringLiteral("%\\d|ENCORE|MAXMILLIONS|MAXPLUS|CSV|HTTP|SMTP")));
+    return words.contains(QRegularExpression(QStringLiteral("\\p{L}{3,}")));
+}
+
+} // namespace
+
+void TestMessageTable::messageFilesTranslateEveryEntry_data()
+{
+    QTest::addColumn<QString>("code");
+    // Words that the language writes as German does.
+    QTest::addColumn<QStringList>("same");
+    QTest::addRow("en") << "en" << QStringList{"Loading", "Received %1 bytes"};
+    QTest::addRow("fr") << "fr" << QStringList();
+    QTest::addRow("nl") << "nl" << QStringList{"Stoppen",
+                                               "Garantie:",
+                                               "Als &CSV …",
+                                               "Regel",
+                                               "Klasse",
+                                               "Datum",
+                                               "ENCORE %1: %2 links, %3 rechts – %4"};
+    QTest::addRow("sp") << "sp" << QStringList();
+    QTest::addRow("pl") << "pl" << QStringList();
+    QTest::addRow("cz") << "cz" << QStringList{"Datum"};
+    QTest::addRow("ru") << "ru" << QStringList();
+    QTest::addRow("tr") << "tr" << QStringList();
+}
+
+// A shipped message file holds every entry of the table, with the placeholders of the German text
+// (a lost %2 would drop a value, an extra one would show "%2"), and no entry left in German.
+void TestMessageTable::messageFilesTranslateEveryEntry()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, same);
+    const QStringList german = MessageTable::defaults();
+    const QStringList lines = LanguageFiles::decodeLines(fileBytes(
+        QStringLiteral(TEST_DATA_DIR "/../../land/") + QLatin1String(LanguageFiles::MessageStem) + code));
+    QCOMPARE(lines.size(), german.size());
+    QStringList wrong;
+    for (int i = 0; i < german.size(); ++i) {
+        if (placeholders(lines[i]) != placeholders(german[i]))
+            wrong << QStringLiteral("%1 placeholders: %2").arg(i).arg(lines[i]);
+        if (lines[i] == german[i] && isWording(german[i]) && !same.contains(german[i]))
+            wrong << QStringLiteral("%1 German: %2").arg(i).arg(lines[i]);
+        if (lines[i].trimmed().isEmpty() != german[i].trimmed().isEmpty())
+            wrong << QStringLiteral("%1 empty or not: %2").arg(i).arg(lines[i]);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestMessageTable)

@@ -44,12 +44,29 @@ private slots:
         QTEST(list.entries[17].weight, "weightAfter");
     }
 
+    void statusLine_data()
+    {
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<QString>("line");
+        QTest::addRow("weighted 0") << false << "0"
+                                    << "Die Zahl 9 geht mit der Gewichtung 0 in die Berechnung ein";
+        QTest::addRow("weighted 3") << true << "3"
+                                    << "Die Zahl 9 geht mit der Gewichtung 3 in die Berechnung ein";
+        // Never weighted: no empty gap where the weight belongs.
+        QTest::addRow("unticked, no weight") << false << ""
+                                             << "Die Zahl 9 geht mit der Gewichtung 0 in die Berechnung ein";
+        QTest::addRow("ticked, no weight") << true << ""
+                                           << "Die Zahl 9 geht mit der Gewichtung 1 in die Berechnung ein";
+    }
+
     void statusLine()
     {
+        QFETCH(bool, checked);
+        QFETCH(QString, weight);
         ValueList list;
-        list.entries[9] = {false, QStringLiteral("0")};
-        QCOMPARE(list.statusLine(9),
-                 QStringLiteral("Die Zahl 9 geht mit der Gewichtung 0 in die Berechnung ein"));
+        list.entries[9] = {checked, weight};
+        QTEST(list.statusLine(9), "line");
     }
 
     void initialListSavesOnes()

@@ -58,17 +58,17 @@ void write(const QString& path, const TipSheet& sheet, const QString& ticketNumb
     OutputFile::write(path, encode(sheet, ticketNumber, page));
 }
 
-QByteArray read(const QString& path)
+QByteArray read(const QString& path, qint64 maxBytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw FileError{say(Msg::TipFileNotOpened).arg(path, file.errorString())};
     // Read no further than the bound: a device such as /dev/zero has no end.
-    const QByteArray bytes = file.read(MaxBytes + 1);
+    const QByteArray bytes = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError)
         throw FileError{say(Msg::FileNotRead).arg(path, file.errorString())};
-    if (bytes.size() > MaxBytes)
-        throw FileError{say(Msg::TipFileTooLarge).arg(path).arg(MaxBytes)};
+    if (bytes.size() > maxBytes)
+        throw FileError{say(Msg::TipFileTooLarge).arg(path).arg(maxBytes)};
     return bytes;
 }
 

@@ -28,8 +28,8 @@ void write(const QString& path, const TipSheet& sheet, const QString& ticketNumb
 
 // Twelve rows and a ticket number take a few hundred bytes.
 inline constexpr qint64 MaxBytes = 1024 * 1024;
-// Reads the file's bytes; throws FileError when it cannot be opened or read, or is larger than MaxBytes.
-QByteArray read(const QString& path);
+// Reads the file's bytes; throws FileError when it cannot be opened or read, or is larger than maxBytes.
+QByteArray read(const QString& path, qint64 maxBytes = MaxBytes);
 
 // The rows of a tip file (one per line, at most twelve, every cell through the cell rule) and the
 // ticket number (a line after the twelfth). Throws FileError naming the first row that holds a number

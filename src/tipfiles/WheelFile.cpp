@@ -69,7 +69,8 @@ std::vector<Line> parseCsv(const QByteArray& bytes, const Game& game)
 
 std::vector<Line> load(const QString& path, const Game& game)
 {
-    const QByteArray bytes = TipFile::read(path);
+    // A wheel over many numbers runs to hundreds of thousands of lines; a tip file stays small.
+    const QByteArray bytes = TipFile::read(path, MaxCsvBytes);
     if (!path.endsWith(QLatin1Char('.') + QLatin1String(TipFile::Extension), Qt::CaseInsensitive))
         return parseCsv(bytes, game);
     TipFile::checkRange(bytes, game);

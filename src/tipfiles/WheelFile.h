@@ -18,7 +18,9 @@ QByteArray encodeCsv(const std::vector<Line>& lines);
 // by commas, semicolons, tabs or blanks. A header row whose first field is no number names a first
 // column of running numbers. Throws Error naming the first row that is no line of the game.
 std::vector<Line> parseCsv(const QByteArray& bytes, const Game& game);
-// Reads a CSV file or a tip file (by its extension ".tlt"); throws FileError or Error.
+inline constexpr qint64 MaxCsvBytes = 64 * 1024 * 1024;
+// Reads a CSV file or a tip file (by its extension ".tlt"), at most MaxCsvBytes; throws FileError or
+// Error.
 std::vector<Line> load(const QString& path, const Game& game);
 // Writes the lines as tip files of twelve rows each: base name + "-01.tlt", "-02.tlt", ... (or the
 // name itself when all fit into one). Returns the paths written; throws FileError.

@@ -1,9 +1,11 @@
 #include "../TestFiles.h"
 #include "analysis/Wheel.h"
 #include "draws/Error.h"
+#include "tipfiles/TipFile.h"
 #include "tipfiles/WheelFile.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -268,6 +270,15 @@ private slots:
                                          Lines(lines.begin(), lines.begin() + 2)),
                  QStringList{dir.filePath(QStringLiteral("one.tlt"))});
         QCOMPARE(WheelFile::load(dir.filePath(QStringLiteral("one.tlt")), game).size(), std::size_t(2));
+
+        // A wheel larger than a tip file may be still loads.
+        QByteArray large;
+        while (large.size() <= TipFile::MaxBytes)
+            large += "11,12,13,14,15,16,17\n";
+        QFile big(dir.filePath(QStringLiteral("big.csv")));
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.write(large) == large.size());
+        big.close();
+        QCOMPARE(WheelFile::load(big.fileName(), game).size(), std::size_t(large.count('\n')));
     }
 
     void commandLine()
